@@ -3,7 +3,7 @@
 namespace db {
 class TDatabase;
 class TQuery;
-}
+} // namespace db
 
 namespace import {
 
