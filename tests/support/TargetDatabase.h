@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace testsupport {
+
+// Makes the folder "Dati" under root with a "dati.sqlite" built from the target schema, then
+// runs extraSql on it (rows, triggers, anything a test needs). Returns the "Dati" folder: what
+// the target database's "PATH=" line names.
+std::filesystem::path makeTargetFolder(const std::filesystem::path& root, const std::string& extraSql = {});
+
+// The database file that the engine keeps in a target folder.
+std::filesystem::path targetFile(const std::filesystem::path& dataFolder);
+
+} // namespace testsupport
