@@ -1,6 +1,8 @@
 #include "Unit1.h"
 
 #include "PasswordSetting.h"
+#include "import/ArticleImport.h"
+#include "import/ContactImport.h"
 #include "vcl/Application.h"
 #include "vcl/Dialogs.h"
 
@@ -102,4 +104,32 @@ void TForm1::TestConnection()
 
 void TForm1::LMDButton1Click()
 {
+    if (CheckBox1->isChecked())
+        ContactImport(1);
+    if (CheckBox2->isChecked())
+        ContactImport(2);
+    if (CheckBox3->isChecked())
+        ContactImport(3);
+    if (CheckBox4->isChecked())
+        ArticleImport();
+    // The count is reset only when the window is shown, so earlier runs count too.
+    if (ImportCount > 0) {
+        vcl::Application->MessageBox("Procedura completa", MessageCaption, vcl::MB_OK);
+        ListBox1->addItem("Terminato");
+    }
+}
+
+void TForm1::ContactImport(int kind)
+{
+    const import::ContactKind& contactKind = import::contactKind(kind);
+    import::importContacts(contactKind, Query2, Query1);
+    ++ImportCount;
+    ListBox1->addItem(contactKind.progressLine);
+}
+
+void TForm1::ArticleImport()
+{
+    import::importArticles(Query2, Query1, Query3, Database1);
+    ++ImportCount;
+    ListBox1->addItem(import::articleProgressLine);
 }

@@ -38,6 +38,9 @@ public slots:
 
 private:
     void TestConnection();
+    // kind 1 customers, 2 suppliers, 3 address book.
+    void ContactImport(int kind);
+    void ArticleImport();
 };
 
 // The main window, once the application has created it.
