@@ -25,19 +25,6 @@ const char* typeName(ColumnType type)
     return "?";
 }
 
-CellDump expectedCell(const Value& value, const ReaderConventions& conventions)
-{
-    if (!value)
-        return std::nullopt;
-    if (const auto* text = std::get_if<std::string>(&*value))
-        return text->empty() && conventions.emptyTextReadsAsNull ? CellDump{} : CellDump{*text};
-    if (const auto* whole = std::get_if<std::int32_t>(&*value))
-        return std::to_string(*whole);
-    if (const auto* real = std::get_if<double>(&*value))
-        return conventions.formatDouble(*real);
-    return std::get<bool>(*value) ? "1" : "0";
-}
-
 // Long texts make unreadable messages: show their length and a head.
 std::string shown(const CellDump& cell)
 {
@@ -62,6 +49,19 @@ std::string exactDouble(double value)
     char text[64];
     std::snprintf(text, sizeof text, "%.17g", value);
     return text;
+}
+
+CellDump expectedCell(const Value& value, const ReaderConventions& conventions)
+{
+    if (!value)
+        return std::nullopt;
+    if (const auto* text = std::get_if<std::string>(&*value))
+        return text->empty() && conventions.emptyTextReadsAsNull ? CellDump{} : CellDump{*text};
+    if (const auto* whole = std::get_if<std::int32_t>(&*value))
+        return std::to_string(*whole);
+    if (const auto* real = std::get_if<double>(&*value))
+        return conventions.formatDouble(*real);
+    return std::get<bool>(*value) ? "1" : "0";
 }
 
 DatabaseDump expectedDump(const Database& database, const ReaderConventions& conventions)

@@ -42,6 +42,7 @@ struct ReaderConventions {
 std::string libmdbDouble(double value);
 std::string exactDouble(double value);
 
+CellDump expectedCell(const Value& value, const ReaderConventions& conventions);
 DatabaseDump expectedDump(const Database& database, const ReaderConventions& conventions);
 
 // Adds a test failure for each difference, naming the reader, the table, the row and the column.

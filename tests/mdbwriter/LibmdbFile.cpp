@@ -38,47 +38,65 @@ ColumnDump columnDump(const MdbColumn& column)
     }
 }
 
-TableDump tableDump(MdbHandle* handle, MdbCatalogEntry* entry)
+TablePointer readTable(MdbCatalogEntry* entry)
 {
     TablePointer table(mdb_read_table(entry));
     if (!table)
         throw std::runtime_error(fmt::format("libmdb cannot read the definition of {}", entry->object_name));
     mdb_read_columns(table.get());
+    return table;
+}
 
-    TableDump dump{entry->object_name, {}, {}};
+const MdbColumn& columnOf(const MdbTableDef& table, unsigned index)
+{
+    return *static_cast<const MdbColumn*>(g_ptr_array_index(table.columns, index));
+}
+
+// Reads every row of the table through bound columns, as the program does.
+std::size_t visitRows(MdbHandle* handle, MdbTableDef& table, const std::function<void(const std::vector<CellDump>&)>& visit)
+{
     bool hasMemo = false;
-    for (unsigned i = 0; i < table->num_cols; ++i) {
-        const auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, i));
-        dump.columns.push_back(columnDump(*column));
-        hasMemo = hasMemo || column->col_type == MDB_MEMO;
-    }
+    for (unsigned i = 0; i < table.num_cols; ++i)
+        hasMemo = hasMemo || columnOf(table, i).col_type == MDB_MEMO;
     // libmdb writes up to its bind size into every bound buffer.
     const auto bindSize = hasMemo ? memoBindSize : valueBindSize;
     mdb_set_bind_size(handle, bindSize);
-    std::vector<std::vector<char>> buffers(table->num_cols, std::vector<char>(bindSize));
-    std::vector<int> lengths(table->num_cols);
-    for (unsigned i = 0; i < table->num_cols; ++i)
-        mdb_bind_column(table.get(), static_cast<int>(i + 1), buffers[i].data(), &lengths[i]);
+    std::vector<std::vector<char>> buffers(table.num_cols, std::vector<char>(bindSize));
+    std::vector<int> lengths(table.num_cols);
+    for (unsigned i = 0; i < table.num_cols; ++i)
+        mdb_bind_column(&table, static_cast<int>(i + 1), buffers[i].data(), &lengths[i]);
 
-    std::vector<MdbField> fields(table->num_cols);
-    mdb_rewind_table(table.get());
-    while (mdb_fetch_row(table.get())) {
+    std::vector<MdbField> fields(table.num_cols);
+    std::vector<CellDump> row(table.num_cols);
+    std::size_t count = 0;
+    mdb_rewind_table(&table);
+    while (mdb_fetch_row(&table)) {
         // The fetched row is still on libmdb's current page: read its null bitmap there.
         int start = 0;
         size_t length = 0;
-        if (mdb_find_row(handle, static_cast<int>(table->cur_row) - 1, &start, &length) != 0 ||
-            mdb_crack_row(table.get(), start & 0x1FFF, length, fields.data()) < 0)
-            throw std::runtime_error(fmt::format("libmdb cannot take apart a row of {}", entry->object_name));
-        auto& row = dump.rows.emplace_back();
-        for (unsigned i = 0; i < table->num_cols; ++i) {
-            const auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, i));
-            if (fields[i].is_null && column->col_type != MDB_BOOL)
-                row.emplace_back();
+        if (mdb_find_row(handle, static_cast<int>(table.cur_row) - 1, &start, &length) != 0 ||
+            mdb_crack_row(&table, start & 0x1FFF, length, fields.data()) < 0)
+            throw std::runtime_error(fmt::format("libmdb cannot take apart a row of {}", table.name));
+        for (unsigned i = 0; i < table.num_cols; ++i) {
+            if (fields[i].is_null && columnOf(table, i).col_type != MDB_BOOL)
+                row[i].reset();
             else
-                row.emplace_back(std::string(buffers[i].data(), static_cast<std::size_t>(lengths[i])));
+                row[i].emplace(buffers[i].data(), static_cast<std::size_t>(lengths[i]));
         }
+        visit(row);
+        ++count;
     }
-    EXPECT_EQ(table->num_rows, dump.rows.size()) << "the row count in the definition of " << entry->object_name;
+    EXPECT_EQ(table.num_rows, count) << "the row count in the definition of " << table.name;
+    return count;
+}
+
+TableDump tableDump(MdbHandle* handle, MdbCatalogEntry* entry)
+{
+    const auto table = readTable(entry);
+    TableDump dump{entry->object_name, {}, {}};
+    for (unsigned i = 0; i < table->num_cols; ++i)
+        dump.columns.push_back(columnDump(columnOf(*table, i)));
+    visitRows(handle, *table, [&](const std::vector<CellDump>& row) { dump.rows.push_back(row); });
     return dump;
 }
 
@@ -111,15 +129,25 @@ DatabaseDump LibmdbFile::dump() const
     return dump;
 }
 
-int LibmdbFile::usageMapType(const std::string& name) const
+MdbCatalogEntry* LibmdbFile::entry(const std::string& name) const
 {
     auto* entry = mdb_get_catalogentry_by_name(handle_.get(), name.c_str());
     if (!entry)
         throw std::runtime_error("libmdb finds no table " + name);
-    TablePointer table(mdb_read_table(entry));
-    if (!table || table->map_sz == 0)
+    return entry;
+}
+
+void LibmdbFile::forEachRow(const std::string& name, const std::function<void(const std::vector<CellDump>&)>& visit) const
+{
+    visitRows(handle_.get(), *readTable(entry(name)), visit);
+}
+
+std::vector<std::uint8_t> LibmdbFile::usageMap(const std::string& name) const
+{
+    const auto table = readTable(entry(name));
+    if (table->map_sz == 0)
         throw std::runtime_error("libmdb cannot read the usage map of " + name);
-    return table->usage_map[0];
+    return {table->usage_map, table->usage_map + table->map_sz};
 }
 
 } // namespace mdbwriter::test

@@ -32,7 +32,7 @@ TEST_P(RoundTrip, LibmdbReadsWhatWasWritten)
     const LibmdbFile file(this->file());
     expectSameDump(expectedDump(database_, LibmdbFile::conventions(database_.format)), file.dump(), "libmdb");
     if (GetParam().firstTableMapType) {
-        EXPECT_EQ(*GetParam().firstTableMapType, file.usageMapType(database_.tables.front().name));
+        EXPECT_EQ(*GetParam().firstTableMapType, file.usageMap(database_.tables.front().name).front());
     }
 }
 
