@@ -87,27 +87,43 @@ std::vector<std::pair<std::string, std::vector<ColumnDump>>> mdbToolsSchema(cons
     return tables;
 }
 
-} // namespace
-
-std::string runProgram(const std::vector<std::string>& arguments)
+ProgramResult run(const std::vector<std::string>& arguments, bool withErrors)
 {
     std::string command;
     for (const auto& argument : arguments)
         command += shellQuoted(argument) + ' ';
+    if (withErrors)
+        command += "2>&1";
     struct Closer {
         void operator()(FILE* pipe) const { pclose(pipe); }
     };
     std::unique_ptr<FILE, Closer> pipe(popen(command.c_str(), "r"));
     if (!pipe)
         throw std::runtime_error("cannot run " + command);
-    std::string output;
+    ProgramResult result{0, {}};
     char buffer[65536];
     for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
-        output.append(buffer, read);
+        result.output.append(buffer, read);
     const auto status = pclose(pipe.release());
-    if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error(fmt::format("{}failed (status {})", command, status));
-    return output;
+    if (status == -1 || !WIFEXITED(status))
+        throw std::runtime_error(fmt::format("{}did not finish (status {})", command, status));
+    result.exitCode = WEXITSTATUS(status);
+    return result;
+}
+
+} // namespace
+
+ProgramResult runProgramWithErrors(const std::vector<std::string>& arguments)
+{
+    return run(arguments, true);
+}
+
+std::string runProgram(const std::vector<std::string>& arguments)
+{
+    auto result = run(arguments, false);
+    if (result.exitCode != 0)
+        throw std::runtime_error(fmt::format("{} exited with {}", arguments.front(), result.exitCode));
+    return std::move(result.output);
 }
 
 bool mdbReaderInstalled()

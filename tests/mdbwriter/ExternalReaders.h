@@ -11,6 +11,12 @@ namespace mdbwriter::test {
 // Runs a program and returns what it printed; throws std::runtime_error when it fails.
 std::string runProgram(const std::vector<std::string>& arguments);
 
+struct ProgramResult {
+    int exitCode;
+    std::string output; // standard output and standard error
+};
+ProgramResult runProgramWithErrors(const std::vector<std::string>& arguments);
+
 // The JavaScript reader mdb-reader, through the dump script the test set-up installs beside it.
 bool mdbReaderInstalled();
 DatabaseDump readWithMdbReader(const std::filesystem::path& file);

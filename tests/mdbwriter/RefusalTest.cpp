@@ -30,6 +30,17 @@ Database withTables(Format format, std::vector<Table> tables) { return {format, 
 
 Table oneColumn(std::string table, std::string column = "Campo") { return {std::move(table), {{std::move(column)}}, {}}; }
 
+// One row of nine Text columns, each filled to 255 characters.
+Table nineFullTexts(const std::string& character)
+{
+    Table table{"Larga", {}, {{}}};
+    for (int c = 0; c < 9; ++c) {
+        table.columns.push_back({"C" + std::to_string(c)});
+        table.rows[0].push_back(repeated(character, 255));
+    }
+    return table;
+}
+
 const std::vector<Refusal>& refusals()
 {
     using enum Format;
@@ -51,26 +62,8 @@ const std::vector<Refusal>& refusals()
         {"MemoBeyondSixteenMegabytes", [] { return withValue(Jet3, Memo, std::string(0x1000000, 'x')); }, "longer than the 16777215 bytes"},
         {"RowWithTooFewValues",
          [] { return withTables(Jet4, {{"Prova", {{"A"}, {"B"}}, {{Value{"a"}}}}}); }, "Table \"Prova\", row 1 has 1 values for 2 columns"},
-        {"RowLargerThanJet4Holds",
-         [] {
-             Table table{"Larga", {}, {{}}};
-             for (int c = 0; c < 9; ++c) {
-                 table.columns.push_back({"C" + std::to_string(c)});
-                 table.rows[0].push_back(repeated("Ω", 255));
-             }
-             return withTables(Jet4, {table});
-         },
-         "more than the 4060 bytes a Jet 4 (Access 2000-2003) row holds"},
-        {"RowLargerThanJet3Holds",
-         [] {
-             Table table{"Larga", {}, {{}}};
-             for (int c = 0; c < 9; ++c) {
-                 table.columns.push_back({"C" + std::to_string(c)});
-                 table.rows[0].push_back(repeated("x", 255));
-             }
-             return withTables(Jet3, {table});
-         },
-         "more than the 2012 bytes a Jet 3 (Access 97) row holds"},
+        {"RowLargerThanJet4Holds", [] { return withTables(Jet4, {nineFullTexts("Ω")}); }, "more than the 4060 bytes a Jet 4 (Access 2000-2003) row holds"},
+        {"RowLargerThanJet3Holds", [] { return withTables(Jet3, {nineFullTexts("x")}); }, "more than the 2012 bytes a Jet 3 (Access 97) row holds"},
         {"TablesNamedAlikeButForCase", [] { return withTables(Jet4, {oneColumn("Clienti"), oneColumn("CLIENTI")}); }, "Two tables are named \"CLIENTI\""},
         {"TableNamedLikeTheCatalog", [] { return withTables(Jet4, {oneColumn("msysobjects")}); }, "is the name of the catalog"},
         {"ColumnsNamedAlike", [] { return withTables(Jet3, {{"Prova", {{"Città"}, {"città"}}, {}}}); }, "two columns named \"città\""},
