@@ -57,7 +57,8 @@ void checkColumnLayout(const std::vector<std::uint8_t>& bytes, const PageReader&
         damage(std::to_string(columnCount) + " columns");
 
     // The index entries come first, then the column descriptions, then the names.
-    const std::uint64_t descriptions = format.tab_cols_start_offset + std::uint64_t{realIndexCount} * format.tab_ridx_entry_size;
+    const std::uint64_t descriptions =
+        format.tab_cols_start_offset + std::uint64_t{realIndexCount} * format.tab_ridx_entry_size;
     std::uint64_t position = descriptions + std::uint64_t{columnCount} * format.tab_col_entry_size;
     if (position > bytes.size())
         damage("the column descriptions run past the definition");
