@@ -33,7 +33,8 @@ std::vector<std::uint8_t> definitionBytes(const PageReader& pages, std::uint32_t
 {
     std::vector<std::uint8_t> bytes;
     std::set<std::uint32_t> seen;
-    for (std::uint32_t number = first; number != 0;) {
+    std::uint32_t number = first;
+    do {
         if (!seen.insert(number).second)
             damage("its definition pages form a loop");
         const auto page = pages.page(number);
@@ -43,7 +44,7 @@ std::vector<std::uint8_t> definitionBytes(const PageReader& pages, std::uint32_t
             damage("page " + std::to_string(number) + " is not a table definition");
         bytes.insert(bytes.end(), page->begin() + (bytes.empty() ? 0 : 8), page->end());
         number = read32(*page, 4);
-    }
+    } while (number != 0);
     return bytes;
 }
 

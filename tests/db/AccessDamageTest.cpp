@@ -81,6 +81,33 @@ void claimPagesPastTheEnd(std::string& bytes, std::size_t pageSize)
     bytes[mapPage + end - 1] = char(0xFF);
 }
 
+// Points the catalog's row of the user table at another definition page: the row's Id,
+// the first fixed column, holds the page in its low three bytes (a table's high byte is 0,
+// unlike the containers').
+Damage catalogNamingDefinitionPage(std::uint32_t page)
+{
+    return [page](std::string& bytes, std::size_t pageSize) {
+        const auto byteAt = [&](std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); };
+        const std::size_t definition = userTableDefinition(bytes, pageSize);
+        const std::size_t columnCountSize = pageSize == 2048 ? 1 : 2;
+        for (std::size_t start = 3 * pageSize; start < bytes.size(); start += pageSize) {
+            const bool catalogData = byteAt(start) == 0x01 && byteAt(start + 4) == 2 && byteAt(start + 5) == 0;
+            const std::size_t rows = catalogData ? byteAt(start + rowCountOffset(pageSize)) : 0;
+            for (std::size_t row = 0; row < rows; ++row) {
+                const std::size_t offset = start + rowCountOffset(pageSize) + 2 + 2 * row;
+                const std::size_t id = start + ((byteAt(offset) | byteAt(offset + 1) << 8) & 0x1FFF) + columnCountSize;
+                const std::size_t value = byteAt(id) | byteAt(id + 1) << 8 | byteAt(id + 2) << 16 | byteAt(id + 3) << 24;
+                if (value == definition) {
+                    for (int i = 0; i < 3; ++i)
+                        bytes[id + i] = static_cast<char>(page >> (8 * i));
+                    return;
+                }
+            }
+        }
+        FAIL() << "the catalog has no row for the table";
+    };
+}
+
 class DamagedSource : public ::testing::TestWithParam<SourceFormat> {
 protected:
     DamagedSource()
@@ -165,6 +192,9 @@ TEST_P(DamagedSource, IsRefusedWhateverTheDamage)
              randomBytes(userTableDefinition(bytes, page), 8, 4)(bytes, page);
          }},
         {"the table's pages past the end of the file", claimPagesPastTheEnd},
+        {"the catalog naming the header as the table's definition", catalogNamingDefinitionPage(0)},
+        {"the catalog naming a definition past the end", catalogNamingDefinitionPage(0xFFFFFF)},
+        {"the catalog naming the catalog's own usage map page", catalogNamingDefinitionPage(1)},
         {"the table's usage map on the header page",
          [](std::string& bytes, std::size_t page) {
              put32(bytes, userTableDefinition(bytes, page) * page + usageMapOffset(page), 0x00000001);
