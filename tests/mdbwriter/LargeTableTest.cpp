@@ -7,7 +7,12 @@
 
 #include <gtest/gtest.h>
 
-namespace mdbwriter::test {
+namespace mdbwriter {
+
+// Test names show the format, not its bytes.
+void PrintTo(Format format, std::ostream* out) { *out << (format == Format::Jet3 ? "Jet3" : "Jet4"); }
+
+namespace test {
 namespace {
 
 constexpr std::size_t largeRowCount = 200000;
@@ -47,7 +52,8 @@ TEST_P(LargeTable, LibmdbReadsEveryRowThroughATypeOneUsageMap)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, LargeTable, ::testing::Values(Format::Jet3, Format::Jet4),
-                         [](const auto& info) { return info.param == Format::Jet3 ? "Jet3" : "Jet4"; });
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 } // namespace
-} // namespace mdbwriter::test
+} // namespace test
+} // namespace mdbwriter

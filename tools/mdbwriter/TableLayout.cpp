@@ -1,6 +1,7 @@
 #include "tools/mdbwriter/TableLayout.h"
 
 namespace mdbwriter::detail {
+namespace {
 
 bool isFixed(JetType type)
 {
@@ -20,6 +21,7 @@ bool isFixed(JetType type)
     return false;
 }
 
+// Bytes a fixed column takes in the row; Yes/No takes none, its value being its null bit.
 std::size_t fixedSize(JetType type)
 {
     switch (type) {
@@ -34,6 +36,8 @@ std::size_t fixedSize(JetType type)
         return 0;
     }
 }
+
+} // namespace
 
 TableLayout::TableLayout(std::vector<ColumnSpec> columns, bool system) : system_(system)
 {

@@ -59,8 +59,4 @@ private:
     bool system_;
 };
 
-// Bytes a fixed column takes in the row, or 0 for variable columns and Yes/No (whose value is its null bit).
-std::size_t fixedSize(JetType type);
-bool isFixed(JetType type);
-
 } // namespace mdbwriter::detail

@@ -157,13 +157,11 @@ WrittenTable writeTable(PageFile& file, const Table& table, bool compressText)
         const auto& values = table.rows[i];
         if (values.size() != table.columns.size())
             throw Error(fmt::format("{} has {} values for {} columns", rowContext(table, i), values.size(), table.columns.size()));
-        std::span<const Cell> cells;
         try {
-            cells = converter.convert(values);
+            encodeRow(format, layout, converter.convert(values), row);
         } catch (const Error& error) {
             throw Error(fmt::format("{}, {}", rowContext(table, i), error.what()));
         }
-        encodeRow(format, layout, cells, row);
         if (row.size() > format.maxRowSize)
             throw Error(fmt::format("{} takes {} bytes, more than the {} bytes a {} row holds; store long text in Memo columns",
                                     rowContext(table, i), row.size(), format.maxRowSize, format.name));
