@@ -14,7 +14,7 @@ namespace db::sqlite {
 // and deleted plus a sync of the database, about 1 ms on an ordinary disk; hundreds of
 // thousands of rows then take many minutes. In write-ahead-log mode with synchronous=FULL
 // a commit is one append to the log and one sync: about 0.25 ms against 1.1 ms for an
-// imported row (benchmarks/SqliteInsertBenchmark.cpp), and still durable: a committed row
+// imported row (benchmarks/db/SqliteInsertBenchmark.cpp), and still durable: a committed row
 // survives a crash of the program and of the machine. synchronous=NORMAL would be faster
 // again but can lose the last commits on power loss, which "final at once" rules out.
 //
