@@ -19,7 +19,7 @@ namespace db::sqlite {
 // the cut can be missing. The import loses nothing by that: the old file is never changed,
 // every article lands whole or not at all, and a second run adds exactly the rows that are
 // missing. Against synchronous=FULL it imports contacts about three times as fast
-// (benchmarks/import).
+// (benchmarks/import, benchmarks/db).
 //
 // The mode is the one setting that SQLite keeps in the file, and the product may expect
 // its own, so it is restored when the connection closes. Restoring needs the file to
