@@ -1,4 +1,5 @@
 // The STANDARD driver against real SQLite files in a temporary folder.
+#include "CursorRows.h"
 #include "ErrorText.h"
 #include "RawSqlite.h"
 #include "TempFolder.h"
@@ -13,6 +14,8 @@
 #include <thread>
 
 using dbtest::RawSqlite;
+using dbtest::readAll;
+using dbtest::Rows;
 using dbtest::TempFolder;
 
 constexpr auto engineErrorText = dbtest::errorText<db::EDBEngineError>;
@@ -24,17 +27,6 @@ vcl::TStrings pathParams(const std::filesystem::path& folder)
     vcl::TStrings params;
     params.Add("PATH=" + folder.string());
     return params;
-}
-
-std::vector<std::vector<std::string>> readAll(db::Cursor& cursor)
-{
-    std::vector<std::vector<std::string>> rows;
-    while (cursor.fetch()) {
-        rows.emplace_back();
-        for (std::size_t column = 0; column < cursor.columnNames().size(); ++column)
-            rows.back().push_back(cursor.text(column));
-    }
-    return rows;
 }
 
 class SqliteDriver : public ::testing::Test {
@@ -179,7 +171,7 @@ TEST_F(SqliteDriver, ReusedStatementsTakeTheirNewValuesEachTime)
         readAll(*connection->select("select " + std::to_string(i), {}));
     for (int i = 3; i >= 1; --i) {
         auto cursor = connection->select(lookup, {{"codice", "C" + std::to_string(i)}});
-        EXPECT_EQ(readAll(*cursor), (std::vector<std::vector<std::string>>{{"Nome " + std::to_string(i)}}));
+        EXPECT_EQ(readAll(*cursor), (Rows{{"Nome " + std::to_string(i)}}));
     }
     EXPECT_EQ(readAll(*connection->select(lookup, {{"codice", std::string("C9")}})).size(), 0u);
 }
@@ -262,8 +254,7 @@ TEST_F(SqliteDriver, AReadOnlyConnectionReadsButNeverWrites)
 {
     RawSqlite(file_).exec("insert into clienti(codice) values('A')");
     auto connection = connect(true);
-    EXPECT_EQ(readAll(*connection->select("select codice from clienti", {})),
-              (std::vector<std::vector<std::string>>{{"A"}}));
+    EXPECT_EQ(readAll(*connection->select("select codice from clienti", {})), (Rows{{"A"}}));
     EXPECT_THROW(connection->execute("insert into clienti(codice) values('B')", {}), db::EDBEngineError);
     EXPECT_EQ(RawSqlite(file_).value("select count(*) from clienti"), "1");
 }
