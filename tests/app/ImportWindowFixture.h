@@ -38,6 +38,21 @@ inline const std::vector<DataSet> dataSets = {
     {"CheckBox4", "Magazzino articoli", testsupport::articleColumns(), "articoli", "Importazione articoli"},
 };
 
+// Every article by id: codice, descrizione, um, aliquotaiva, the warehouses of its stock rows
+// and the price lists (with "Articolo") of its price-list rows, each in the order of their ids.
+inline constexpr const char* articlesWithTheirRows =
+    "select a.codice, a.descrizione, a.um, a.aliquotaiva,"
+    " ifnull((select group_concat(idmagazzino, ' ') from"
+    "   (select idmagazzino from giacenze g where g.idarticolo = a.id order by g.id)), ''),"
+    " ifnull((select group_concat(idlistino || '=' || Articolo, ' ') from"
+    "   (select idlistino, Articolo from righelistino r where r.idarticolo = a.id order by r.id)), '')"
+    " from articoli a order by a.id";
+
+// Stock and price-list rows that point at no article: what a wrong id read back would leave.
+inline constexpr const char* rowsOfNoArticle =
+    "select (select count(*) from giacenze where idarticolo not in (select id from articoli)),"
+    " (select count(*) from righelistino where idarticolo not in (select id from articoli))";
+
 class ImportWindowTest : public WindowTest {
 protected:
     void SetUp() override
