@@ -64,7 +64,10 @@ const ArticleCase articleCases[] = {
      {articleRow("A1")},
      "insert into listini (id) values (1), (2);",
      {{"A1", "Articolo", "pz", "22.0", "", "1=A1 2=A1"}}},
-    {"no price list: stock rows only", {articleRow("A1")}, twoWarehouses, {{"A1", "Articolo", "pz", "22.0", "1 2", ""}}},
+    {"no price list: stock rows only",
+     {articleRow("A1")},
+     twoWarehouses,
+     {{"A1", "Articolo", "pz", "22.0", "1 2", ""}}},
 };
 
 } // namespace

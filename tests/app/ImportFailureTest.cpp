@@ -94,8 +94,10 @@ constexpr const char* articlesWithOneRowOfEach =
 
 std::string lowerCase(std::string text)
 {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return c < 0x80 ? static_cast<char>(std::tolower(c)) : static_cast<char>(c); });
+    // ASCII letters only: the bytes of a UTF-8 sequence stay as they are.
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
+        return c < 0x80 ? static_cast<char>(std::tolower(c)) : static_cast<char>(c);
+    });
     return text;
 }
 
@@ -103,6 +105,8 @@ std::string lowerCase(std::string text)
 
 class ImportFailure : public ImportWindowTest {
 protected:
+    // The parts are looked for regardless of letter case: an engine may name a column as the
+    // statement spells it ("order by codice") rather than as the table does.
     void expectExceptionBoxNaming(const std::vector<std::string>& parts)
     {
         ASSERT_EQ(boxes.size(), 1u) << "the exception box, and no Procedura completa";
@@ -130,8 +134,9 @@ TEST_F(ImportFailure, AFailureAtTheTenthRowKeepsTheNineBeforeItAndStopsTheRun)
             EXPECT_EQ(targetRows(std::string("select codice from ") + dataSet.targetTable + " order by id"),
                       firstCodes(dataSet, kept))
                 << dataSet.targetTable;
-            if (isArticles(dataSet))
+            if (isArticles(dataSet)) {
                 EXPECT_EQ(targetRows(articlesWithOneRowOfEach), firstCodes(dataSet, kept));
+            }
             if (index < failure.failingDataSet)
                 finishedLines.push_back(dataSet.progressLine);
         }
