@@ -7,16 +7,18 @@ namespace db::sqlite {
 
 WriteAheadLog::WriteAheadLog(sqlite3* db) : db_(db)
 {
-    singleValue(db_, "PRAGMA synchronous=FULL");
     const std::string original = singleValue(db_, "PRAGMA journal_mode");
-    if (original == "wal")
-        return;
-    try {
-        if (singleValue(db_, "PRAGMA journal_mode=WAL") == "wal")
-            restoreMode_ = original;
-    } catch (const EDBEngineError&) {
-        // Busy: another program holds a lock. The file's own mode serves, only slower.
+    if (original != "wal") {
+        try {
+            if (singleValue(db_, "PRAGMA journal_mode=WAL") == "wal")
+                restoreMode_ = original;
+        } catch (const EDBEngineError&) {
+            // Busy: another program holds a lock. The file's own mode serves, only slower.
+        }
     }
+    // In the log, NORMAL keeps the file whole through a power cut; a rollback journal needs FULL.
+    const bool inLog = original == "wal" || !restoreMode_.empty();
+    singleValue(db_, inLog ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL");
 }
 
 WriteAheadLog::~WriteAheadLog()

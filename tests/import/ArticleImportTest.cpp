@@ -289,8 +289,6 @@ TEST_F(ArticleImport, MissingColumnFailsAtFirstRowWithCode)
         {"Codice iva", {"", ""}, nullptr},
         {"Codice iva", {"", "", "A1"}, "Query2: Field 'Codice iva' not found"},
         {"Unità di misura", {"A1"}, "Query2: Field 'Unità di misura' not found"},
-        {"Codice", {}, nullptr},
-        {"Codice", {"A1"}, "Query2: Field 'Codice' not found"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.missingColumn) + " missing, " + std::to_string(c.codes.size()) + " rows");
@@ -305,4 +303,11 @@ TEST_F(ArticleImport, MissingColumnFailsAtFirstRowWithCode)
             EXPECT_NO_THROW(importAll());
         EXPECT_EQ(targetRows("select codice from articoli"), Rows{});
     }
+}
+
+// The selection sorts by the code, so without that column it cannot even be opened.
+TEST_F(ArticleImport, MissingCodeColumnFailsAtTheSelection)
+{
+    prepare({testsupport::textTableWithout("Magazzino articoli", articleColumns(), "Codice", {})});
+    EXPECT_THROW(importAll(), db::EDBEngineError);
 }

@@ -248,8 +248,6 @@ TEST_F(ContactImport, MissingColumnFailsAtFirstRowWithCode)
         {"Partita iva", {"", ""}, nullptr},
         {"Partita iva", {"", "", "C1"}, "Query2: Field 'Partita iva' not found"},
         {"Città", {"C1"}, "Query2: Field 'Città' not found"},
-        {"Codice", {}, nullptr},
-        {"Codice", {"C1"}, "Query2: Field 'Codice' not found"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.missingColumn) + " missing, " + std::to_string(c.codes.size()) + " rows");
@@ -263,4 +261,11 @@ TEST_F(ContactImport, MissingColumnFailsAtFirstRowWithCode)
             EXPECT_NO_THROW(importKind(1));
         EXPECT_EQ(targetRows("select codice from clienti"), Rows{});
     }
+}
+
+// The selection sorts by the code, so without that column it cannot even be opened.
+TEST_F(ContactImport, MissingCodeColumnFailsAtTheSelection)
+{
+    prepare({testsupport::textTableWithout("Anagrafica Clienti", contactColumns(), "Codice", {})});
+    EXPECT_THROW(importKind(1), db::EDBEngineError);
 }
