@@ -23,8 +23,8 @@ const char* const insert = "insert into clienti(codice, RagioneSociale, nome, in
                            " telefono, fax, cellulare, codicefiscale, partitaiva, email, web) values(:codice, :nome,"
                            " :nome, :indirizzo, :cap, :citta, :prov, :nazione, :telefono, :fax, :cellulare,"
                            " :codicefiscale, :partitaiva, :email, :web)";
-const char* const valueNames[] = {"nome", "indirizzo", "cap", "citta", "prov", "nazione", "telefono",
-                                  "fax", "cellulare", "codicefiscale", "partitaiva", "email", "web"};
+const char* const valueNames[] = {"nome", "indirizzo", "cap",           "citta",      "prov",  "nazione", "telefono",
+                                  "fax",  "cellulare", "codicefiscale", "partitaiva", "email", "web"};
 
 // The folder of a fresh target database on the disk of the working folder (not /tmp,
 // which may be memory), removed afterwards.

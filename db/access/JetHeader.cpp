@@ -72,9 +72,11 @@ JetHeader readJetHeader(const std::filesystem::path& file)
     default:
         refuse(file, "its header is damaged (unknown format version " + std::to_string(page[versionOffset]) + ")");
     }
-    if (size % header.pageSize != 0 || size < (firstTableDefinitionPage + 1) * header.pageSize)
-        refuse(file, "the file is truncated or damaged (" + std::to_string(size) + " bytes is not a whole number of " +
-                         std::to_string(header.pageSize) + "-byte pages, at least three)");
+    if (size % header.pageSize != 0)
+        refuse(file, "the file is truncated (" + std::to_string(size) + " bytes, not a whole number of " +
+                         std::to_string(header.pageSize) + "-byte pages)");
+    if (size < (firstTableDefinitionPage + 1) * header.pageSize)
+        refuse(file, "the file is truncated (" + std::to_string(size) + " bytes, too short to hold a table catalog)");
     if (size / header.pageSize > UINT32_MAX)
         refuse(file, "the file is too large to be an Access database");
     header.pageCount = static_cast<std::uint32_t>(size / header.pageSize);

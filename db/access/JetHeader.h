@@ -14,8 +14,8 @@ enum class JetVersion { Jet3, Jet4 };
 // sees the file: libmdb 1.0 trusts whatever it reads.
 struct JetHeader {
     JetVersion version;
-    std::size_t pageSize;         // 2048 (Jet 3) or 4096 (Jet 4)
-    std::uint32_t pageCount;      // whole pages in the file
+    std::size_t pageSize;           // 2048 (Jet 3) or 4096 (Jet 4)
+    std::uint32_t pageCount;        // whole pages in the file
     std::vector<std::uint8_t> page; // page 0 with its scrambled part unscrambled
 };
 

@@ -44,7 +44,8 @@ StoredPassword storedPassword(const JetHeader& header)
     const std::uint8_t* field = header.page.data() + passwordOffset;
     StoredPassword stored;
     if (header.version == JetVersion::Jet3) {
-        const std::uint16_t codePage = static_cast<std::uint16_t>(header.page[codePageOffset] | header.page[codePageOffset + 1] << 8);
+        const std::uint16_t codePage =
+            static_cast<std::uint16_t>(header.page[codePageOffset] | header.page[codePageOffset + 1] << 8);
         stored.charset = "CP" + std::to_string(codePage == 0 ? 1252 : codePage);
         for (std::size_t i = 0; i < 20 && field[i] != 0; ++i)
             stored.bytes.push_back(static_cast<char>(field[i]));
@@ -71,9 +72,10 @@ std::optional<std::string> inCharset(const std::string& given, const std::string
     for (const std::string& target : {charset, std::string("CP1252")}) {
         GError* error = nullptr;
         gsize written = 0;
-        std::unique_ptr<gchar, decltype(&g_free)> converted(
-            g_convert(given.data(), static_cast<gssize>(given.size()), target.c_str(), "UTF-8", nullptr, &written, &error),
-            &g_free);
+        std::unique_ptr<gchar, decltype(&g_free)> converted(g_convert(given.data(), static_cast<gssize>(given.size()),
+                                                                      target.c_str(), "UTF-8", nullptr, &written,
+                                                                      &error),
+                                                            &g_free);
         if (converted)
             return std::string(converted.get(), written);
         const bool unknownCharset = error->domain == G_CONVERT_ERROR && error->code == G_CONVERT_ERROR_NO_CONVERSION;

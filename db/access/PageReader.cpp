@@ -16,7 +16,8 @@ std::uint16_t read16(std::span<const std::uint8_t> bytes, std::size_t offset)
 
 std::uint32_t read32(std::span<const std::uint8_t> bytes, std::size_t offset)
 {
-    return static_cast<std::uint32_t>(read16(bytes, offset)) | static_cast<std::uint32_t>(read16(bytes, offset + 2)) << 16;
+    return static_cast<std::uint32_t>(read16(bytes, offset)) | static_cast<std::uint32_t>(read16(bytes, offset + 2))
+                                                                   << 16;
 }
 
 std::optional<std::vector<std::uint8_t>> PageReader::page(std::uint32_t number) const

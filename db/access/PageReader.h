@@ -29,7 +29,7 @@ public:
     // Where this format keeps the fields of pages and definitions (libmdb's own table).
     const MdbFormatConstants& format() const { return *mdb_.fmt; }
 
-    // The page, or none when the file has no such page.
+    // The page, or none when the file has no such page (page 0, the header, is no page of data).
     std::optional<std::vector<std::uint8_t>> page(std::uint32_t number) const;
     // The bytes of the row that a row pointer (page number << 8 | row number) names: none
     // unless the page is a data page, the row one of its rows, and the row inside the page.

@@ -40,8 +40,8 @@ std::optional<std::vector<Token>> tokens(const std::string& statement)
             ++at;
         } else {
             std::size_t end = at;
-            while (end < statement.size() && !isBlank(statement[end]) && statement[end] != '[' && statement[end] != '*' &&
-                   statement[end] != ';')
+            while (end < statement.size() && !isBlank(statement[end]) && statement[end] != '[' &&
+                   statement[end] != '*' && statement[end] != ';')
                 ++end;
             result.push_back({statement.substr(at, end - at)});
             at = end;
@@ -67,14 +67,15 @@ SourceSelection parseSourceSelection(const std::string& statement)
     std::vector<Token> t = tokens(statement).value_or(std::vector<Token>{});
     if (!t.empty() && isKeyword(t.back(), ";"))
         t.pop_back();
-    const bool head = t.size() >= 4 && isKeyword(t[0], "select") && isKeyword(t[1], "*") && isKeyword(t[2], "from") &&
-                      isName(t[3]);
+    const bool head =
+        t.size() >= 4 && isKeyword(t[0], "select") && isKeyword(t[1], "*") && isKeyword(t[2], "from") && isName(t[3]);
     if (head && t.size() == 4)
         return {t[3].text, std::nullopt};
     if (head && t.size() == 7 && isKeyword(t[4], "order") && isKeyword(t[5], "by") && isName(t[6]))
         return {t[3].text, t[6].text};
     throw EDBEngineError("The Access driver runs only selections of the form "
-                         "\"select * from [Table] order by column\", not: " + statement);
+                         "\"select * from [Table] order by column\", not: " +
+                         statement);
 }
 
 } // namespace db::access

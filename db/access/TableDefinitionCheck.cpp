@@ -33,7 +33,8 @@ std::vector<std::uint8_t> definitionBytes(const PageReader& pages, std::uint32_t
 {
     std::vector<std::uint8_t> bytes;
     std::set<std::uint32_t> seen;
-    for (std::uint32_t number = first; number != 0;) {
+    std::uint32_t number = first;
+    do {
         if (!seen.insert(number).second)
             damage("its definition pages form a loop");
         const auto page = pages.page(number);
@@ -43,7 +44,7 @@ std::vector<std::uint8_t> definitionBytes(const PageReader& pages, std::uint32_t
             damage("page " + std::to_string(number) + " is not a table definition");
         bytes.insert(bytes.end(), page->begin() + (bytes.empty() ? 0 : 8), page->end());
         number = read32(*page, 4);
-    }
+    } while (number != 0);
     return bytes;
 }
 
@@ -57,7 +58,8 @@ void checkColumnLayout(const std::vector<std::uint8_t>& bytes, const PageReader&
         damage(std::to_string(columnCount) + " columns");
 
     // The index entries come first, then the column descriptions, then the names.
-    const std::uint64_t descriptions = format.tab_cols_start_offset + std::uint64_t{realIndexCount} * format.tab_ridx_entry_size;
+    const std::uint64_t descriptions =
+        format.tab_cols_start_offset + std::uint64_t{realIndexCount} * format.tab_ridx_entry_size;
     std::uint64_t position = descriptions + std::uint64_t{columnCount} * format.tab_col_entry_size;
     if (position > bytes.size())
         damage("the column descriptions run past the definition");

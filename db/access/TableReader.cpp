@@ -33,8 +33,17 @@ TableReader::TableReader(MdbHandle& mdb, const PageReader& pages, const std::str
         const auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table_->columns, i));
         columnNames_.emplace_back(column->name);
         switch (column->col_type) {
-        case MDB_BOOL: case MDB_BYTE: case MDB_INT: case MDB_LONGINT: case MDB_MONEY: case MDB_FLOAT:
-        case MDB_DOUBLE: case MDB_DATETIME: case MDB_TEXT: case MDB_REPID: case MDB_NUMERIC:
+        case MDB_BOOL:
+        case MDB_BYTE:
+        case MDB_INT:
+        case MDB_LONGINT:
+        case MDB_MONEY:
+        case MDB_FLOAT:
+        case MDB_DOUBLE:
+        case MDB_DATETIME:
+        case MDB_TEXT:
+        case MDB_REPID:
+        case MDB_NUMERIC:
             readings_.push_back(Reading::bound);
             ++boundCount;
             break;

@@ -20,7 +20,7 @@ public:
 private:
     std::vector<std::string> columnNames_;
     RowTable rows_;
-    std::size_t next_ = 0;    // the row that fetch() moves to
+    std::size_t next_ = 0; // the row that fetch() moves to
     bool onRow_ = false;
 };
 

@@ -16,8 +16,8 @@ std::string realText(double value)
     const bool whole = std::isfinite(value) && std::trunc(value) == value;
     char* const first = buffer.data();
     char* const last = first + buffer.size();
-    const auto written = whole ? std::to_chars(first, last, value, std::chars_format::fixed)
-                               : std::to_chars(first, last, value);
+    const auto written =
+        whole ? std::to_chars(first, last, value, std::chars_format::fixed) : std::to_chars(first, last, value);
     return std::string(first, written.ptr);
 }
 

@@ -98,7 +98,13 @@ public:
         execute("BEGIN IMMEDIATE", {});
     }
     void commitTransaction() override { execute("COMMIT", {}); }
-    void rollbackTransaction() override { execute("ROLLBACK", {}); }
+    void rollbackTransaction() override
+    {
+        // SQLite ends a transaction itself after some failures (a full disk, say); there is
+        // then nothing left to roll back, and closing the database must not fail on it.
+        if (!sqlite3_get_autocommit(handle_.get()))
+            execute("ROLLBACK", {});
+    }
 
 private:
     std::filesystem::path file_;

@@ -1,6 +1,7 @@
 #include "AccessSource.h"
 
-#include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 namespace dbtest {
 
@@ -23,10 +24,10 @@ std::filesystem::path referenceFile(const std::string& name)
     return std::filesystem::path(REFERENCE_MDB_DIR) / name;
 }
 
-bool underCi()
+std::string fileBytes(const std::filesystem::path& file)
 {
-    const char* ci = std::getenv("CI");
-    return ci != nullptr && std::string(ci) == "true";
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 } // namespace dbtest

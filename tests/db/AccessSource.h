@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestEnvironment.h"
+
 #include "db/Driver.h"
 
 #include <filesystem>
@@ -17,17 +19,14 @@ std::unique_ptr<db::Connection> openAccess(const std::filesystem::path& file, co
 bool referenceFilesPresent();
 std::filesystem::path referenceFile(const std::string& name);
 
-// Whether the tests run under CI (CI=true), where whatever a test needs must be there.
-bool underCi();
+// The bytes of a file, to show that reading it left it as it was.
+std::string fileBytes(const std::filesystem::path& file);
 
 } // namespace dbtest
 
 // For the first line of a test that reads the reference files.
-#define REQUIRE_REFERENCE_FILES()                                                                  \
-    do {                                                                                           \
-        if (!dbtest::referenceFilesPresent()) {                                                    \
-            if (dbtest::underCi())                                                                 \
-                FAIL() << "The reference files are missing: " << dbtest::referenceFile("");        \
-            GTEST_SKIP() << "The reference files are missing: " << dbtest::referenceFile("");      \
-        }                                                                                          \
+#define REQUIRE_REFERENCE_FILES()                                                                                      \
+    do {                                                                                                               \
+        if (!dbtest::referenceFilesPresent())                                                                          \
+            SKIP_OR_FAIL("The reference files are missing: " << dbtest::referenceFile(""));                            \
     } while (false)

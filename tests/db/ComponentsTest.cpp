@@ -11,7 +11,6 @@
 
 #include <functional>
 
-
 using dbtest::RawSqlite;
 using dbtest::TempFolder;
 
@@ -224,6 +223,5 @@ TEST_F(Components, TransactionsCommitOrRollBack)
     database_.StartTransaction();
     insert("dropped at close");
     database_.Close();
-    EXPECT_EQ(RawSqlite(file_).value("select group_concat(codice) from clienti where id > 3"),
-              "committed");
+    EXPECT_EQ(RawSqlite(file_).value("select group_concat(codice) from clienti where id > 3"), "committed");
 }

@@ -8,8 +8,7 @@
 namespace dbtest {
 
 // The message of the Error that the action raises; a test failure when it raises none.
-template <class Error>
-std::string errorText(const std::function<void()>& action)
+template <class Error> std::string errorText(const std::function<void()>& action)
 {
     try {
         action();

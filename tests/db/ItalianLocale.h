@@ -1,5 +1,9 @@
 #pragma once
 
+#include "TestEnvironment.h"
+
+#include <string>
+
 namespace dbtest {
 
 // Puts the whole C locale into Italian while it lives, as Qt does at start-up from an
@@ -13,9 +17,18 @@ public:
     ItalianLocale& operator=(const ItalianLocale&) = delete;
 
     bool active() const { return active_; }
+    // How the C library prints 1234.5 now: "1234,5" while the locale is in force.
+    static std::string printedNumber();
 
 private:
     bool active_ = false;
 };
 
 } // namespace dbtest
+
+// For the first line of a test that reads under an Italian user's locale.
+#define USE_ITALIAN_LOCALE(name)                                                                                       \
+    dbtest::ItalianLocale name;                                                                                        \
+    if (!name.active())                                                                                                \
+        SKIP_OR_FAIL("No Italian locale could be made in " TEST_LOCALE_DIR);                                           \
+    ASSERT_EQ(dbtest::ItalianLocale::printedNumber(), "1234,5") << "the locale is in force"

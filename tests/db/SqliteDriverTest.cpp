@@ -239,6 +239,16 @@ TEST_F(SqliteDriver, TransactionsCommitOrRollBackTheirInserts)
     EXPECT_EQ(raw.value("select group_concat(codice) from clienti"), "committed");
 }
 
+TEST_F(SqliteDriver, RollingBackATransactionSqliteHasEndedIsHarmless)
+{
+    auto connection = connect();
+    connection->beginTransaction();
+    connection->execute("insert into clienti(codice) values('A')", {});
+    connection->execute("rollback", {}); // as SQLite does itself after an I/O error
+    EXPECT_NO_THROW(connection->rollbackTransaction());
+    EXPECT_EQ(RawSqlite(file_).value("select count(*) from clienti"), "0");
+}
+
 TEST_F(SqliteDriver, GivesTheFileBackItsJournalMode)
 {
     connect()->execute("insert into clienti(codice) values('A')", {});
