@@ -160,8 +160,9 @@ TEST_F(ImportFailure, AFailureAtTheTenthRowKeepsTheNineBeforeItAndStopsTheRun)
     }
 }
 
-// Of a row without a code only "Codice" is read, so a missing column shows at the first row with a code.
-TEST_F(ImportFailure, AMissingColumnFailsAtTheFirstRowWithACode)
+// Of a row without a code only "Codice" is read, so a missing column shows at the first row with
+// a code. "Codice" itself sorts the selection, which therefore fails as it opens, rows or none.
+TEST_F(ImportFailure, AMissingColumnFailsAtTheFirstRowWithACodeAndAMissingCodeAtOnce)
 {
     struct Case {
         std::size_t dataSet; // index in dataSets
@@ -175,7 +176,7 @@ TEST_F(ImportFailure, AMissingColumnFailsAtTheFirstRowWithACode)
         {2, "Città", {"R1"}, true},
         {3, "Codice iva", {"", ""}, false},
         {3, "Unità di misura", {"", "A1"}, true},
-        {1, "Codice", {}, false},
+        {1, "Codice", {}, true},
         {3, "Codice", {"A1"}, true},
     };
     for (const Case& c : cases) {
