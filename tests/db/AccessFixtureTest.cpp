@@ -124,6 +124,22 @@ TEST_P(AccessSource, OrdersByTextWithoutLetterCaseAndKeepsTiesInFileOrder)
               (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
 }
 
+TEST_P(AccessSource, FindsTablesAndColumnsWhateverTheLetterCaseOfTheirAccents)
+{
+    const auto file = write({{"Località",
+                              {{"Città", ColumnType::Text, 40}, {"Unità di misura", ColumnType::Text, 10}},
+                              {{text("Forlì"), text("Kg")}, {text("Ascoli"), text("pz")}, {text("Èze"), text("l")}}}});
+    for (const char* statement : {"select * from [LOCALITÀ] order by [CITTÀ]", "select * from località order by città",
+                                  "select * from [Località] order by [Città]"}) {
+        SCOPED_TRACE(statement);
+        const auto cursor = openAccess(file)->select(statement, {});
+        EXPECT_EQ(cursor->columnNames(), (std::vector<std::string>{"Città", "Unità di misura"}));
+        EXPECT_EQ(column(readAll(*cursor), 0), (std::vector<std::string>{"Ascoli", "Forlì", "Èze"}));
+    }
+    const std::string message = engineErrorText([&] { select(file, "select * from [Localita] order by Citta"); });
+    EXPECT_NE(message.find("'Localita'"), std::string::npos) << "accents count: " << message;
+}
+
 TEST_P(AccessSource, RefusesAMemoLongerThanItReadsRatherThanCutIt)
 {
     // "€" takes three bytes in UTF-8, so these memos fill the longest text exactly and by one more.
