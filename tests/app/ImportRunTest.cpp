@@ -1,97 +1,20 @@
-#include "WindowFixture.h"
-
-#include "tests/support/SourceFiles.h"
-#include "tests/support/SqliteFile.h"
-#include "tests/support/TargetDatabase.h"
-#include "tests/support/TempFolder.h"
-
-#include <QCheckBox>
-
-#include <cstdlib>
-#include <filesystem>
+#include "ImportWindowFixture.h"
 
 namespace {
 
-using testsupport::SourceRow;
-
-SourceRow contact(const std::string& code, const std::string& name)
-{
-    SourceRow row(testsupport::contactColumns().size(), std::string());
-    row[0] = code;
-    row[1] = name;
-    return row;
-}
+using testsupport::contactRow;
 
 std::vector<mdbwriter::Table> oneRowPerDataSet()
 {
     return {
-        testsupport::textTable("Anagrafica Clienti", testsupport::contactColumns(), {contact("C1", "Rossi")}),
-        testsupport::textTable("Anagrafica Fornitori", testsupport::contactColumns(), {contact("F1", "Bianchi")}),
-        testsupport::textTable("Report Rubrica", testsupport::contactColumns(), {contact("R1", "Verdi")}),
+        testsupport::textTable("Anagrafica Clienti", testsupport::contactColumns(), {contactRow("C1", "Rossi")}),
+        testsupport::textTable("Anagrafica Fornitori", testsupport::contactColumns(), {contactRow("F1", "Bianchi")}),
+        testsupport::textTable("Report Rubrica", testsupport::contactColumns(), {contactRow("R1", "Verdi")}),
         testsupport::textTable("Magazzino articoli", testsupport::articleColumns(), {{"A1", "Vite", "pz", "22"}}),
     };
 }
 
-// The window shown in a working folder with a target database and an old file, tested and ready.
-class ImportRunTest : public WindowTest {
-protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        ::setenv("BRIVON3_PASSWORD", "", 1);
-        previousFolder = std::filesystem::current_path();
-        std::filesystem::current_path(root.path());
-    }
-    void TearDown() override
-    {
-        WindowTest::TearDown();
-        std::filesystem::current_path(previousFolder);
-        ::unsetenv("BRIVON3_PASSWORD");
-    }
-
-    void prepare(const std::string& targetSql, std::vector<mdbwriter::Table> tables)
-    {
-        dataFolder = testsupport::makeTargetFolder(root.path(), targetSql);
-        source = testsupport::writeSourceFile(root.path(), std::move(tables));
-        showWindow();
-        testConnection(source.string());
-        ASSERT_TRUE(button("LMDButton1")->isEnabled());
-    }
-
-    void testConnection(const std::string& path)
-    {
-        pathBox()->setText(QString::fromStdString(path));
-        QTest::mouseClick(button("LMDButton3"), Qt::LeftButton);
-    }
-
-    void tick(std::initializer_list<const char*> names)
-    {
-        for (const char* name : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4"})
-            control<QCheckBox>(name)->setChecked(false);
-        for (const char* name : names)
-            control<QCheckBox>(name)->setChecked(true);
-    }
-
-    void start() { QTest::mouseClick(button("LMDButton1"), Qt::LeftButton); }
-
-    std::vector<std::string> progressLines() const
-    {
-        std::vector<std::string> lines;
-        for (int i = 0; i < progressList()->count(); ++i)
-            lines.push_back(progressList()->item(i)->text().toStdString());
-        return lines;
-    }
-
-    std::size_t rowCount(const std::string& table)
-    {
-        return testsupport::SqliteFile(testsupport::targetFile(dataFolder)).rows("select * from " + table).size();
-    }
-
-    testsupport::TempFolder root;
-    std::filesystem::path previousFolder;
-    std::filesystem::path dataFolder;
-    std::filesystem::path source;
-};
+class ImportRunTest : public ImportWindowTest {};
 
 const std::vector<std::string> allFourLines = {"Importazione clienti", "Importazione fornitori", "Importazione rubrica",
                                                "Importazione articoli"};
@@ -173,7 +96,7 @@ TEST_F(ImportRunTest, AnImportAfterARefusedNameReadsTheRefusedPath)
     prepare("", oneRowPerDataSet());
     // Another old file, whose name the check refuses.
     mdbwriter::Database other;
-    other.tables = {testsupport::textTable("Anagrafica Clienti", testsupport::contactColumns(), {contact("ALTRO", "Neri")})};
+    other.tables = {testsupport::textTable("Anagrafica Clienti", testsupport::contactColumns(), {contactRow("ALTRO", "Neri")})};
     const std::string refused = (root.path() / "copia.mdb").string();
     mdbwriter::write(other, refused);
 
@@ -183,6 +106,5 @@ TEST_F(ImportRunTest, AnImportAfterARefusedNameReadsTheRefusedPath)
 
     tick({"CheckBox1"});
     start();
-    const auto codes = testsupport::SqliteFile(testsupport::targetFile(dataFolder)).rows("select codice from clienti");
-    EXPECT_EQ(codes, (std::vector<std::vector<std::string>>{{"ALTRO"}}));
+    EXPECT_EQ(targetRows("select codice from clienti"), Rows{{"ALTRO"}});
 }

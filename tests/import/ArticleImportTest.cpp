@@ -4,16 +4,11 @@
 #include "import/ArticleImport.h"
 
 using testsupport::articleColumns;
+using testsupport::articleRow;
 using testsupport::SourceRow;
 using testsupport::textTable;
 
 namespace {
-
-SourceRow articleRow(const std::string& code, const std::string& description = "Articolo",
-                     const std::string& unit = "pz", const std::string& vatCode = "22")
-{
-    return {code, description, unit, vatCode};
-}
 
 mdbwriter::Table articles(const std::vector<SourceRow>& rows)
 {

@@ -2,11 +2,13 @@
 
 #include "db/DatabaseError.h"
 #include "import/ContactImport.h"
+#include "tests/support/TargetDatabase.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 using testsupport::contactColumns;
+using testsupport::contactRow;
 using testsupport::SourceRow;
 using testsupport::textTable;
 
@@ -30,18 +32,7 @@ const KindCase kinds[] = {
     {3, "Report Rubrica", "rubrica", "Importazione rubrica"},
 };
 
-// The target columns in the order of the insert.
-const std::string targetColumns = "codice, RagioneSociale, nome, indirizzo, cap, \"città\", prov, nazione, telefono, "
-                                  "fax, cellulare, codicefiscale, partitaiva, email, web";
-
-// A source row whose other thirteen columns are filled, all with the same text.
-SourceRow contactRow(const std::string& code, const std::string& name, const std::string& rest = "x")
-{
-    SourceRow row(contactColumns().size(), rest);
-    row[0] = code;
-    row[1] = name;
-    return row;
-}
+const std::string targetColumns = testsupport::contactTargetColumns;
 
 mdbwriter::Table customers(const std::vector<SourceRow>& rows)
 {

@@ -13,18 +13,7 @@
 
 using Rows = std::vector<std::vector<std::string>>;
 
-inline std::string formatName(mdbwriter::Format format)
-{
-    return format == mdbwriter::Format::Jet3 ? "Jet3" : "Jet4";
-}
-
-namespace mdbwriter {
-// How the test framework shows a format in test names and messages.
-inline void PrintTo(Format format, std::ostream* out)
-{
-    *out << formatName(format);
-}
-} // namespace mdbwriter
+using testsupport::formatName;
 
 // Runs work, which must fail with an Error of exactly that message.
 template <typename Error>

@@ -21,6 +21,19 @@ const std::vector<std::string>& articleColumns()
     return columns;
 }
 
+SourceRow contactRow(SourceValue code, SourceValue name, const std::string& rest)
+{
+    SourceRow row(contactColumns().size(), rest);
+    row[0] = std::move(code);
+    row[1] = std::move(name);
+    return row;
+}
+
+SourceRow articleRow(SourceValue code, SourceValue description, SourceValue unit, SourceValue vatCode)
+{
+    return {std::move(code), std::move(description), std::move(unit), std::move(vatCode)};
+}
+
 mdbwriter::Table textTable(std::string name, const std::vector<std::string>& columns,
                            const std::vector<SourceRow>& rows)
 {
@@ -51,10 +64,11 @@ mdbwriter::Table textTableWithout(std::string name, std::vector<std::string> col
 }
 
 std::filesystem::path writeSourceFile(const std::filesystem::path& folder, std::vector<mdbwriter::Table> tables,
-                                      mdbwriter::Format format)
+                                      mdbwriter::Format format, const std::string& password)
 {
     mdbwriter::Database database;
     database.format = format;
+    database.password = password;
     database.tables = std::move(tables);
     const std::filesystem::path file = folder / "PBriv3.mdb";
     mdbwriter::write(database, file);
