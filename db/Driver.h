@@ -35,6 +35,7 @@ public:
     virtual std::string text(std::size_t column) const = 0;
 };
 
+// Destroying a connection discards a transaction still open on it.
 class Connection {
 public:
     virtual ~Connection() = default;

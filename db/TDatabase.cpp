@@ -53,10 +53,8 @@ void TDatabase::Close()
     open.swap(openQueries_);
     for (TQuery* query : open)
         query->releaseCursor();
-    if (inTransaction_) {
-        inTransaction_ = false;
-        connection_->rollbackTransaction();
-    }
+    // A transaction still open goes with the connection: nothing of it is kept.
+    inTransaction_ = false;
     connection_.reset();
 }
 
@@ -99,7 +97,12 @@ void TDatabase::queryOpened(TQuery& query)
 void TDatabase::queryClosed(TQuery& query)
 {
     std::erase(openQueries_, &query);
-    if (openQueries_.empty() && !KeepConnection && !inTransaction_)
+    closeIfIdle();
+}
+
+void TDatabase::closeIfIdle()
+{
+    if (Connected() && openQueries_.empty() && !KeepConnection && !inTransaction_)
         Close();
 }
 

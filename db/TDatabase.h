@@ -38,7 +38,7 @@ public:
     void SetConnected(bool connected);
     // Connects with the parameter lines in place; does nothing when connected already.
     void Open();
-    // Closes every query open on it, then the connection.
+    // Closes every query open on it, then the connection; a transaction still open is discarded.
     void Close();
 
     void StartTransaction();
@@ -51,6 +51,8 @@ private:
     Connection& connection();
     void queryOpened(TQuery& query);
     void queryClosed(TQuery& query);
+    // Without KeepConnection, a database that no query uses any more is disconnected.
+    void closeIfIdle();
 
     std::string name_;
     std::string databaseName_;

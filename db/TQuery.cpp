@@ -56,7 +56,13 @@ void TQuery::Open()
     if (Active())
         return;
     TDatabase& db = database();
-    startSelection(db);
+    try {
+        startSelection(db);
+    } catch (...) {
+        releaseCursor();
+        db.closeIfIdle();
+        throw;
+    }
     openOn_ = &db;
     db.queryOpened(*this);
 }
@@ -151,9 +157,13 @@ void TQuery::ExecSQL()
 {
     checkInactive();
     TDatabase& db = database();
-    db.connection().execute(sql_, bindings_);
-    if (!db.KeepConnection && db.openQueries_.empty() && !db.InTransaction())
-        db.Close();
+    try {
+        db.connection().execute(sql_, bindings_);
+    } catch (...) {
+        db.closeIfIdle();
+        throw;
+    }
+    db.closeIfIdle();
 }
 
 } // namespace db
