@@ -1,5 +1,8 @@
 #include "WindowFixture.h"
 
+#include "tests/support/TargetDatabase.h"
+#include "tests/support/TempFolder.h"
+
 #include <QTemporaryDir>
 
 #include <filesystem>
@@ -53,4 +56,28 @@ TEST_F(WindowTest, ShowingAgainReplacesTheParameterLineAndResetsTheCount)
     EXPECT_EQ(window.Database1.Params().Count(), 1u);
     EXPECT_EQ(window.ImportCount, 0);
     EXPECT_EQ(window.WorkingFolder, std::filesystem::current_path().string() + "/");
+}
+
+TEST_F(WindowTest, ShowingTheWindowWhileTheTargetIsConnectedClosesItAndItsQueriesFirst)
+{
+    testsupport::TempFolder root;
+    testsupport::makeTargetFolder(root.path(), "insert into magazzini (id, nome) values (1, 'Sede');");
+    CurrentDirectory inFolder(root.path());
+    TForm1& window = showWindow();
+    window.Query3.SetSQL("select id,nome from magazzini order by id");
+    window.Query3.Open();
+    window.Query1.SetSQL("select id from listini");
+    window.Query1.Open();
+    ASSERT_TRUE(window.Database1.Connected());
+    window.ImportCount = 3;
+
+    window.hide();
+    window.show();
+    EXPECT_FALSE(window.Database1.Connected());
+    EXPECT_FALSE(window.Query1.Active());
+    EXPECT_FALSE(window.Query3.Active());
+    EXPECT_EQ(window.Database1.Params().Lines(),
+              std::vector<std::string>{"PATH=" + std::filesystem::current_path().string() + "/Dati"});
+    EXPECT_EQ(window.ImportCount, 0);
+    EXPECT_TRUE(boxes.empty());
 }
