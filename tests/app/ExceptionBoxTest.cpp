@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "vcl/Application.h"
+#include "vcl/Exception.h"
 #include "vcl/ExceptionText.h"
 
 #include <QMessageBox>
@@ -122,4 +123,46 @@ TEST_F(WindowTest, TheRealBoxesHaveTheirCaptionIconAndOneOkButton)
     EXPECT_EQ(seen[1].icon, QMessageBox::Critical);
     EXPECT_EQ(seen[1].buttons, QMessageBox::Ok);
     EXPECT_TRUE(window.isVisible());
+}
+
+namespace {
+
+// An object whose event handling fails the way a handler can.
+class Throwing : public QObject {
+public:
+    explicit Throwing(std::function<void()> fail) : fail_(std::move(fail)) {}
+    bool event(QEvent*) override
+    {
+        fail_();
+        return true;
+    }
+
+private:
+    std::function<void()> fail_;
+};
+
+} // namespace
+
+TEST_F(WindowTest, TheEventDispatchShowsStandardExceptionsAndDropsAnAbort)
+{
+    const struct {
+        std::function<void()> fail;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {[] { throw vcl::EAbort(); }, {}},
+        {[] { throw std::bad_alloc(); }, {"std::bad_alloc."}},
+        {[] { throw std::runtime_error("Disco pieno"); }, {"Disco pieno."}},
+    };
+    for (const auto& c : cases) {
+        boxes.clear();
+        Throwing receiver(c.fail);
+        QEvent event(QEvent::User);
+        QApplication::sendEvent(&receiver, &event);
+        std::vector<std::string> shown;
+        for (const auto& box : boxes) {
+            EXPECT_EQ(box.caption, "ProceduraImportazione");
+            shown.push_back(box.text);
+        }
+        EXPECT_EQ(shown, c.shown);
+    }
 }
