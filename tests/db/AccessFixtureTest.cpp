@@ -5,7 +5,8 @@
 #include "CursorRows.h"
 #include "ErrorText.h"
 #include "ItalianLocale.h"
-#include "TempFolder.h"
+
+#include "tests/support/TempFolder.h"
 
 #include "db/DatabaseError.h"
 #include "db/TDatabase.h"
@@ -55,7 +56,7 @@ protected:
         return readAll(*openAccess(file)->select(statement, {}));
     }
 
-    dbtest::TempFolder folder_;
+    testsupport::TempFolder folder_;
 };
 
 // The article table of the old program, with one column of each kind the writer makes.
