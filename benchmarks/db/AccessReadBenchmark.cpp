@@ -1,6 +1,8 @@
 // What reading a large source table costs: the selection "select * from [Anagrafica Clienti]
 // order by codice" over 200,000 rows of fourteen text columns, read whole, sorted and walked,
 // in each format. The memory that reading takes at its peak is reported beside the time.
+#include "DiskFolder.h"
+
 #include "db/Driver.h"
 #include "tools/mdbwriter/MdbWriter.h"
 
@@ -11,10 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <stdexcept>
 #include <string>
-
-#include <stdlib.h>
 
 namespace {
 
@@ -47,20 +46,10 @@ mdbwriter::Table customers()
 const std::filesystem::path& sourceFile(mdbwriter::Format format)
 {
     static std::map<mdbwriter::Format, std::filesystem::path> files;
-    static struct Folder {
-        std::filesystem::path path;
-        Folder()
-        {
-            std::string pattern = (std::filesystem::current_path() / "db_benchmark.XXXXXX").string();
-            if (!mkdtemp(pattern.data()))
-                throw std::runtime_error("Cannot make a folder from " + pattern);
-            path = pattern;
-        }
-        ~Folder() { std::filesystem::remove_all(path); }
-    } folder;
+    static const DiskFolder folder;
     auto& file = files[format];
     if (file.empty()) {
-        file = folder.path / (format == mdbwriter::Format::Jet3 ? "jet3.mdb" : "jet4.mdb");
+        file = folder.path() / (format == mdbwriter::Format::Jet3 ? "jet3.mdb" : "jet4.mdb");
         mdbwriter::write({format, "", true, {customers()}}, file);
     }
     return file;

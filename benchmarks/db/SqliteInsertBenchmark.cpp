@@ -1,16 +1,15 @@
 // What one imported row costs the target database: the existence check by code, then the
 // insert, each committed on its own. The driver is measured against plain SQLite with
 // other journal settings, so that the driver's choice can be checked on any disk.
+#include "DiskFolder.h"
+
 #include "db/Driver.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
-
-#include <stdlib.h>
 
 namespace {
 
@@ -26,26 +25,20 @@ const char* const insert = "insert into clienti(codice, RagioneSociale, nome, in
 const char* const valueNames[] = {"nome", "indirizzo", "cap",           "citta",      "prov",  "nazione", "telefono",
                                   "fax",  "cellulare", "codicefiscale", "partitaiva", "email", "web"};
 
-// The folder of a fresh target database on the disk of the working folder (not /tmp,
-// which may be memory), removed afterwards.
+// The folder of a fresh target database, on the working folder's disk.
 class TargetFolder {
 public:
     TargetFolder()
     {
-        std::string pattern = (std::filesystem::current_path() / "db_benchmark.XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("Cannot make a folder from " + pattern);
-        path_ = pattern;
         sqlite3* db = nullptr;
-        sqlite3_open((path_ / "dati.sqlite").c_str(), &db);
+        sqlite3_open((path() / "dati.sqlite").c_str(), &db);
         sqlite3_exec(db, schema, nullptr, nullptr, nullptr);
         sqlite3_close(db);
     }
-    ~TargetFolder() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& path() const { return folder_.path(); }
 
 private:
-    std::filesystem::path path_;
+    DiskFolder folder_;
 };
 
 std::vector<db::Binding> rowValues(std::int64_t number)

@@ -1,9 +1,8 @@
 #include "db/access/JetHeader.h"
 
 #include "db/DatabaseError.h"
-#include "db/access/Rc4.h"
+#include "jet/HeaderScrambling.h"
 
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -13,8 +12,6 @@ namespace db::access {
 namespace {
 
 constexpr std::size_t versionOffset = 0x14;
-constexpr std::size_t scrambledOffset = 0x18;
-constexpr std::array<std::uint8_t, 4> headerKey{0xC7, 0xDA, 0x39, 0x6B};
 constexpr char magic[] = "Standard Jet DB"; // with its NUL, at offset 4
 constexpr std::uint32_t firstTableDefinitionPage = 2;
 
@@ -82,8 +79,7 @@ JetHeader readJetHeader(const std::filesystem::path& file)
     header.pageCount = static_cast<std::uint32_t>(size / header.pageSize);
 
     page.resize(header.pageSize);
-    const std::size_t scrambledLength = header.version == JetVersion::Jet3 ? 126 : 128;
-    rc4(headerKey, std::span(page).subspan(scrambledOffset, scrambledLength));
+    jet::toggleHeaderScrambling(page, header.version);
     header.page = std::move(page);
     return header;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "jet/Version.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -8,7 +10,7 @@
 
 namespace db::access {
 
-enum class JetVersion { Jet3, Jet4 };
+using JetVersion = jet::Version;
 
 // What the header page of an Access 97-2003 file says, read and checked before libmdb
 // sees the file: libmdb 1.0 trusts whatever it reads.

@@ -3,8 +3,9 @@
 #include "AccessFixtures.h"
 #include "AccessSource.h"
 #include "ErrorText.h"
-#include "RawSqlite.h"
-#include "TempFolder.h"
+
+#include "tests/support/SqliteFile.h"
+#include "tests/support/TempFolder.h"
 
 #include "db/DatabaseError.h"
 
@@ -132,7 +133,7 @@ protected:
         return message;
     }
 
-    dbtest::TempFolder folder_;
+    testsupport::TempFolder folder_;
     std::string sound_;
     std::size_t pageSize_ = 0;
 };
@@ -230,6 +231,6 @@ TEST_P(DamagedSource, NamesWhatTheFileIsNot)
     // A SQLite database given the old program's name.
     const auto sqlite = folder_.path() / "sqlite";
     std::filesystem::create_directory(sqlite);
-    dbtest::RawSqlite(sqlite / "dati.sqlite").exec("create table clienti(codice text)");
+    testsupport::SqliteFile(sqlite / "dati.sqlite").execute("create table clienti(codice text)");
     EXPECT_NE(readFailure(dbtest::fileBytes(sqlite / "dati.sqlite")).find("not an Access"), std::string::npos);
 }

@@ -5,7 +5,9 @@
 #include "CursorRows.h"
 #include "ErrorText.h"
 #include "ItalianLocale.h"
-#include "TempFolder.h"
+
+#include "tests/support/ImportComponents.h"
+#include "tests/support/TempFolder.h"
 
 #include "db/DatabaseError.h"
 #include "db/TDatabase.h"
@@ -55,7 +57,7 @@ protected:
         return readAll(*openAccess(file)->select(statement, {}));
     }
 
-    dbtest::TempFolder folder_;
+    testsupport::TempFolder folder_;
 };
 
 // The article table of the old program, with one column of each kind the writer makes.
@@ -204,17 +206,9 @@ TEST_P(AccessSource, ComponentsReadTheSourceAsTheImportDoes)
                                        {text("A1"), text("Vite"), std::nullopt, 22, 0.25, false, text("nota")}})},
                             "Segreto");
     // Database2 and Query2 as the main window sets them, with the lines the connection test writes.
-    db::TDatabase source("Database2");
-    source.SetDatabaseName("Brivon3");
-    source.DriverName = "MSACCESS";
-    source.KeepConnection = false;
-    source.LoginPrompt = false;
-    source.ReadOnly = true;
-    source.Params().Add("DATABASE NAME=" + file.string());
-    source.Params().Add("OPEN MODE=READ/WRITE");
-    source.Params().Add("PASSWORD=Segreto");
-    db::TQuery query("Query2");
-    query.DatabaseName = "Brivon3";
+    testsupport::ImportComponents components(file, folder_.path(), "Segreto");
+    db::TDatabase& source = components.Database2;
+    db::TQuery& query = components.Query2;
     query.SetSQL("select * from [Magazzino articoli] order by codice");
     query.Open();
     ASSERT_TRUE(source.Connected());

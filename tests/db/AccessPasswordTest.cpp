@@ -2,7 +2,8 @@
 #include "AccessFixtures.h"
 #include "AccessSource.h"
 #include "ErrorText.h"
-#include "TempFolder.h"
+
+#include "tests/support/TempFolder.h"
 
 #include "db/DatabaseError.h"
 
@@ -21,7 +22,7 @@ protected:
                                    "PBriv3 " + std::to_string(++written_) + ".mdb");
     }
 
-    dbtest::TempFolder folder_;
+    testsupport::TempFolder folder_;
     int written_ = 0;
 };
 

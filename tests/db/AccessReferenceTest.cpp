@@ -3,7 +3,8 @@
 #include "CursorRows.h"
 #include "ErrorText.h"
 #include "ItalianLocale.h"
-#include "TempFolder.h"
+
+#include "tests/support/TempFolder.h"
 
 #include "db/DatabaseError.h"
 
@@ -208,7 +209,7 @@ TEST(AccessReferenceFiles, CutShortAreRefused)
         {"V2003_with-password.mdb", "password", "Table1"},
         {"test2V2003.mdb", "", "MSP_PROJECTS"},
     };
-    dbtest::TempFolder folder;
+    testsupport::TempFolder folder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         // Half its pages, as a copy broken off half way would hold.

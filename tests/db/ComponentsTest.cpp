@@ -1,7 +1,9 @@
 // TDatabase, TQuery and TField over the real STANDARD driver, on SQLite files made here.
 #include "ErrorText.h"
-#include "RawSqlite.h"
-#include "TempFolder.h"
+
+#include "tests/support/SqliteFile.h"
+#include "tests/support/TargetDatabase.h"
+#include "tests/support/TempFolder.h"
 
 #include "db/DatabaseError.h"
 #include "db/TDatabase.h"
@@ -11,8 +13,8 @@
 
 #include <functional>
 
-using dbtest::RawSqlite;
-using dbtest::TempFolder;
+using testsupport::SqliteFile;
+using testsupport::TempFolder;
 
 namespace {
 
@@ -27,13 +29,13 @@ bool failsAs(const std::string& component, const std::function<void()>& action)
 class Components : public ::testing::Test {
 protected:
     Components()
-        : file_(dbtest::makeTargetDatabase(folder_.path(),
-                                           "create table clienti(id integer primary key, codice text, città text,"
-                                           " numero integer, importo real);"
-                                           "insert into clienti(codice, città, numero, importo) values"
-                                           " ('B2', 'Città di Castello', 20, 20.0),"
-                                           " ('A1', NULL, NULL, 12.5),"
-                                           " ('C3', 'Forlì', -7, 0.1);"))
+        : file_(testsupport::makeTargetFile(folder_.path(),
+                                            "create table clienti(id integer primary key, codice text, città text,"
+                                            " numero integer, importo real);"
+                                            "insert into clienti(codice, città, numero, importo) values"
+                                            " ('B2', 'Città di Castello', 20, 20.0),"
+                                            " ('A1', NULL, NULL, 12.5),"
+                                            " ('C3', 'Forlì', -7, 0.1);"))
     {
         database_.SetDatabaseName("FBrivon");
         database_.DriverName = "STANDARD";
@@ -147,8 +149,8 @@ TEST_F(Components, ExecutesAStatementWithBoundValuesWhileOtherQueriesAreOpen)
     query1_.ExecSQL();
 
     EXPECT_EQ(walk(query3_, "codice"), (std::vector<std::string>{"A1", "B2", "C3"})) << "the open lookup is unchanged";
-    EXPECT_EQ(RawSqlite(file_).value("select città || '|' || typeof(numero) || '|' || importo"
-                                     " from clienti where codice = 'D4'"),
+    EXPECT_EQ(SqliteFile(file_).value("select città || '|' || typeof(numero) || '|' || importo"
+                                      " from clienti where codice = 'D4'"),
               "Sant'Agata|integer|2.5")
         << "final at once";
 
@@ -223,5 +225,5 @@ TEST_F(Components, TransactionsCommitOrRollBack)
     database_.StartTransaction();
     insert("dropped at close");
     database_.Close();
-    EXPECT_EQ(RawSqlite(file_).value("select group_concat(codice) from clienti where id > 3"), "committed");
+    EXPECT_EQ(SqliteFile(file_).value("select group_concat(codice) from clienti where id > 3"), "committed");
 }

@@ -1,8 +1,10 @@
 // The STANDARD driver against real SQLite files in a temporary folder.
 #include "CursorRows.h"
 #include "ErrorText.h"
-#include "RawSqlite.h"
-#include "TempFolder.h"
+
+#include "tests/support/SqliteFile.h"
+#include "tests/support/TargetDatabase.h"
+#include "tests/support/TempFolder.h"
 
 #include "db/DatabaseError.h"
 #include "db/Driver.h"
@@ -13,10 +15,10 @@
 #include <fstream>
 #include <thread>
 
-using dbtest::RawSqlite;
+using testsupport::SqliteFile;
 using dbtest::readAll;
 using dbtest::Rows;
-using dbtest::TempFolder;
+using testsupport::TempFolder;
 
 constexpr auto engineErrorText = dbtest::errorText<db::EDBEngineError>;
 
@@ -32,9 +34,9 @@ vcl::TStrings pathParams(const std::filesystem::path& folder)
 class SqliteDriver : public ::testing::Test {
 protected:
     SqliteDriver()
-        : file_(dbtest::makeTargetDatabase(folder_.path(),
-                                           "create table clienti(id integer primary key, codice text, nome text);"
-                                           "create table valori(v);"))
+        : file_(testsupport::makeTargetFile(folder_.path(),
+                                            "create table clienti(id integer primary key, codice text, nome text);"
+                                            "create table valori(v);"))
     {
     }
 
@@ -108,9 +110,9 @@ TEST_F(SqliteDriver, ReadsEveryStoredValueAsText)
         {"'Città dell''Unità'", "Città dell'Unità"},
         {"'  blanks kept  '", "  blanks kept  "},
     };
-    RawSqlite raw(file_);
+    SqliteFile raw(file_);
     for (const Case& c : cases)
-        raw.exec(std::string("insert into valori(v) values(") + c.stored + ")");
+        raw.execute(std::string("insert into valori(v) values(") + c.stored + ")");
 
     auto connection = connect();
     auto cursor = connection->select("select v from valori order by rowid", {});
@@ -129,7 +131,7 @@ TEST_F(SqliteDriver, BindsTextAsTextAndNumbersAsNumbers)
     connection->execute(insert, {{"v", 2.5}});
     connection->execute(insert, {{"v", std::string("Unità")}});
 
-    RawSqlite raw(file_);
+    SqliteFile raw(file_);
     EXPECT_EQ(raw.value("select group_concat(typeof(v) || ':' || v, '|') from (select v from valori order by rowid)"),
               "text:007|integer:42|real:2.5|text:Unità");
 }
@@ -156,7 +158,7 @@ TEST_F(SqliteDriver, RefusesParametersThatDoNotMatchTheBindings)
         const std::string message = engineErrorText([&] { connection->execute(c.statement, c.bindings); });
         EXPECT_NE(message.find(c.named), std::string::npos) << message;
     }
-    EXPECT_EQ(RawSqlite(file_).value("select count(*) from clienti"), "0");
+    EXPECT_EQ(SqliteFile(file_).value("select count(*) from clienti"), "0");
 }
 
 TEST_F(SqliteDriver, ReusedStatementsTakeTheirNewValuesEachTime)
@@ -178,8 +180,8 @@ TEST_F(SqliteDriver, ReusedStatementsTakeTheirNewValuesEachTime)
 
 TEST_F(SqliteDriver, AnInsertIsFinalAtOnceWhileASelectionIsOpen)
 {
-    RawSqlite raw(file_);
-    raw.exec("insert into clienti(codice) values('A'); insert into clienti(codice) values('B');");
+    SqliteFile raw(file_);
+    raw.execute("insert into clienti(codice) values('A'); insert into clienti(codice) values('B');");
     auto connection = connect();
     auto open = connection->select("select codice from clienti order by codice", {});
     ASSERT_TRUE(open->fetch());
@@ -187,7 +189,7 @@ TEST_F(SqliteDriver, AnInsertIsFinalAtOnceWhileASelectionIsOpen)
     connection->execute("insert into clienti(codice) values(:codice)", {{"codice", std::string("C")}});
     // Another program sees the row at once and may write itself while the selection is open.
     EXPECT_EQ(raw.value("select count(*) from clienti where codice = 'C'"), "1");
-    raw.exec("insert into clienti(codice) values('D')");
+    raw.execute("insert into clienti(codice) values('D')");
 
     EXPECT_EQ(open->text(0), "A");
     ASSERT_TRUE(open->fetch());
@@ -198,33 +200,33 @@ TEST_F(SqliteDriver, AnInsertIsFinalAtOnceWhileASelectionIsOpen)
 TEST_F(SqliteDriver, WaitsForAnotherProgramsWriteToEnd)
 {
     auto connection = connect();
-    RawSqlite other(file_);
-    other.exec("begin immediate; insert into clienti(codice) values('other')");
+    SqliteFile other(file_);
+    other.execute("begin immediate; insert into clienti(codice) values('other')");
     std::thread finisher([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        other.exec("commit");
+        other.execute("commit");
     });
     EXPECT_NO_THROW(connection->execute("insert into clienti(codice) values('ours')", {}));
     finisher.join();
-    EXPECT_EQ(RawSqlite(file_).value("select group_concat(codice) from (select codice from clienti order by id)"),
+    EXPECT_EQ(SqliteFile(file_).value("select group_concat(codice) from (select codice from clienti order by id)"),
               "other,ours");
 }
 
 TEST_F(SqliteDriver, ReportsADatabaseThatStaysBusy)
 {
     auto connection = connect();
-    RawSqlite other(file_);
-    other.exec("begin immediate; insert into clienti(codice) values('other')");
+    SqliteFile other(file_);
+    other.execute("begin immediate; insert into clienti(codice) values('other')");
     const std::string message =
         engineErrorText([&] { connection->execute("insert into clienti(codice) values('ours')", {}); });
     EXPECT_NE(message.find("another program"), std::string::npos) << message;
-    other.exec("rollback");
+    other.execute("rollback");
 }
 
 TEST_F(SqliteDriver, TransactionsCommitOrRollBackTheirInserts)
 {
     auto connection = connect();
-    RawSqlite raw(file_);
+    SqliteFile raw(file_);
     const std::string insert = "insert into clienti(codice) values(:codice)";
 
     connection->beginTransaction();
@@ -246,25 +248,25 @@ TEST_F(SqliteDriver, RollingBackATransactionSqliteHasEndedIsHarmless)
     connection->execute("insert into clienti(codice) values('A')", {});
     connection->execute("rollback", {}); // as SQLite does itself after an I/O error
     EXPECT_NO_THROW(connection->rollbackTransaction());
-    EXPECT_EQ(RawSqlite(file_).value("select count(*) from clienti"), "0");
+    EXPECT_EQ(SqliteFile(file_).value("select count(*) from clienti"), "0");
 }
 
 TEST_F(SqliteDriver, GivesTheFileBackItsJournalMode)
 {
     connect()->execute("insert into clienti(codice) values('A')", {});
-    EXPECT_EQ(RawSqlite(file_).value("pragma journal_mode"), "delete");
+    EXPECT_EQ(SqliteFile(file_).value("pragma journal_mode"), "delete");
     EXPECT_FALSE(std::filesystem::exists(file_.string() + "-wal"));
 
-    RawSqlite(file_).exec("pragma journal_mode=wal");
+    SqliteFile(file_).execute("pragma journal_mode=wal");
     connect()->execute("insert into clienti(codice) values('B')", {});
-    EXPECT_EQ(RawSqlite(file_).value("pragma journal_mode"), "wal") << "a file in log mode stays so";
+    EXPECT_EQ(SqliteFile(file_).value("pragma journal_mode"), "wal") << "a file in log mode stays so";
 }
 
 TEST_F(SqliteDriver, AReadOnlyConnectionReadsButNeverWrites)
 {
-    RawSqlite(file_).exec("insert into clienti(codice) values('A')");
+    SqliteFile(file_).execute("insert into clienti(codice) values('A')");
     auto connection = connect(true);
     EXPECT_EQ(readAll(*connection->select("select codice from clienti", {})), (Rows{{"A"}}));
     EXPECT_THROW(connection->execute("insert into clienti(codice) values('B')", {}), db::EDBEngineError);
-    EXPECT_EQ(RawSqlite(file_).value("select count(*) from clienti"), "1");
+    EXPECT_EQ(SqliteFile(file_).value("select count(*) from clienti"), "1");
 }

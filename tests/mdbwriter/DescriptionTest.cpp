@@ -2,7 +2,7 @@
 
 #include "tests/mdbwriter/ExternalReaders.h"
 #include "tests/mdbwriter/LibmdbFile.h"
-#include "tests/mdbwriter/TemporaryDirectory.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -96,30 +96,30 @@ TEST(Description, RefusesWhatItCannotRead)
 
 TEST(Tool, WritesTheDescribedDatabase)
 {
-    const TemporaryDirectory directory;
+    const testsupport::TempFolder directory;
     const std::string json = R"({"format": "jet3", "tables": [
         {"name": "Report Rubrica", "columns": [{"name": "Codice", "size": 10}, {"name": "Città"}, {"name": "Numero", "type": "long"}],
          "rows": [["R001", "Forlì", 1], ["", null, null]]}]})";
-    save(directory.file("PBriv3.json"), json);
-    const auto result = runProgramWithErrors({MDBWRITER_CLI, directory.file("PBriv3.json").string(), directory.file("PBriv3.mdb").string()});
+    save(directory.path() / "PBriv3.json", json);
+    const auto result = runProgramWithErrors({MDBWRITER_CLI, (directory.path() / "PBriv3.json").string(), (directory.path() / "PBriv3.mdb").string()});
     ASSERT_EQ(0, result.exitCode) << result.output;
     EXPECT_EQ("", result.output);
-    expectSameDump(expectedDump(parseDescription(json), LibmdbFile::conventions(Format::Jet3)), LibmdbFile(directory.file("PBriv3.mdb")).dump(), "libmdb");
+    expectSameDump(expectedDump(parseDescription(json), LibmdbFile::conventions(Format::Jet3)), LibmdbFile(directory.path() / "PBriv3.mdb").dump(), "libmdb");
 }
 
 TEST(Tool, ReportsWhatIsWrongAndWritesNothing)
 {
-    const TemporaryDirectory directory;
-    const auto description = directory.file("PBriv3.json");
+    const testsupport::TempFolder directory;
+    const auto description = directory.path() / "PBriv3.json";
     save(description, R"({"format": "jet3", "tables": [{"name": "Ελλάδα", "columns": [{"name": "A"}]}]})");
-    const auto output = directory.file("PBriv3.mdb");
+    const auto output = directory.path() / "PBriv3.mdb";
     const struct {
         std::vector<std::string> arguments;
         int exitCode;
         std::string message;
     } cases[] = {
         {{MDBWRITER_CLI}, 2, "Usage: mdbwriter DESCRIPTION.json OUTPUT.mdb"},
-        {{MDBWRITER_CLI, directory.file("manca.json").string(), output.string()}, 1, "cannot read " + directory.file("manca.json").string()},
+        {{MDBWRITER_CLI, (directory.path() / "manca.json").string(), output.string()}, 1, "cannot read " + (directory.path() / "manca.json").string()},
         {{MDBWRITER_CLI, description.string(), output.string()}, 1, description.string() + ": The table name \"Ελλάδα\""},
     };
     for (const auto& run : cases) {

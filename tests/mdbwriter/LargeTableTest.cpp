@@ -3,7 +3,7 @@
 
 #include "tests/mdbwriter/Anagrafica.h"
 #include "tests/mdbwriter/LibmdbFile.h"
-#include "tests/mdbwriter/TemporaryDirectory.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,8 @@ class LargeTable : public ::testing::TestWithParam<Format> {};
 
 TEST_P(LargeTable, LibmdbReadsEveryRowThroughATypeOneUsageMap)
 {
-    const TemporaryDirectory directory;
-    const auto file = directory.file("PBriv3.mdb");
+    const testsupport::TempFolder directory;
+    const auto file = directory.path() / "PBriv3.mdb";
     const Database database{GetParam(), "", true, {anagraficaTable("Anagrafica Clienti", largeRowCount)}};
     write(database, file);
 

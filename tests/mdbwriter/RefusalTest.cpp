@@ -2,7 +2,7 @@
 // behind, and the password never shows in the message.
 
 #include "tests/mdbwriter/Cases.h"
-#include "tests/mdbwriter/TemporaryDirectory.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -90,8 +90,8 @@ class Refused : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(Refused, WithAMessageAndNoFile)
 {
-    const TemporaryDirectory directory;
-    const auto file = directory.file("PBriv3.mdb");
+    const testsupport::TempFolder directory;
+    const auto file = directory.path() / "PBriv3.mdb";
     try {
         write(GetParam().make(), file);
         FAIL() << "the database was written";
@@ -118,10 +118,10 @@ TEST(RefusedPassword, NamesNoCharacterOfIt)
         {Format::Jet3, "ΣεκρέτΩ", "The database password cannot be stored: a character is not in Windows-1252"},
         {Format::Jet4, "chiave😀", "The database password cannot be stored: a character lies beyond U+FFFF"},
     };
-    const TemporaryDirectory directory;
+    const testsupport::TempFolder directory;
     for (const auto& refused : cases) {
         try {
-            write({refused.format, refused.password, true, {}}, directory.file("PBriv3.mdb"));
+            write({refused.format, refused.password, true, {}}, directory.path() / "PBriv3.mdb");
             ADD_FAILURE() << "the password was accepted";
         } catch (const Error& error) {
             const std::string message = error.what();
@@ -134,8 +134,8 @@ TEST(RefusedPassword, NamesNoCharacterOfIt)
 
 TEST(RefusedFile, WhenItsFolderIsMissing)
 {
-    const TemporaryDirectory directory;
-    const auto file = directory.file("manca") / "PBriv3.mdb";
+    const testsupport::TempFolder directory;
+    const auto file = directory.path() / "manca" / "PBriv3.mdb";
     try {
         write({Format::Jet4, "", true, {}}, file);
         FAIL() << "the database was written";

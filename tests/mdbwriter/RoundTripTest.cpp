@@ -4,7 +4,7 @@
 #include "tests/mdbwriter/Cases.h"
 #include "tests/mdbwriter/ExternalReaders.h"
 #include "tests/mdbwriter/LibmdbFile.h"
-#include "tests/mdbwriter/TemporaryDirectory.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +21,9 @@ protected:
         database_ = GetParam().make();
         write(database_, file());
     }
-    std::filesystem::path file() const { return directory_.file("PBriv3.mdb"); }
+    std::filesystem::path file() const { return directory_.path() / "PBriv3.mdb"; }
 
-    TemporaryDirectory directory_;
+    testsupport::TempFolder directory_;
     Database database_;
 };
 

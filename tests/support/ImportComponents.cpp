@@ -2,7 +2,8 @@
 
 namespace testsupport {
 
-ImportComponents::ImportComponents(const std::filesystem::path& sourceFile, const std::filesystem::path& dataFolder)
+ImportComponents::ImportComponents(const std::filesystem::path& sourceFile, const std::filesystem::path& dataFolder,
+                                   const std::string& sourcePassword)
 {
     Database1.SetDatabaseName("FBrivon");
     Database1.DriverName = "STANDARD";
@@ -16,7 +17,7 @@ ImportComponents::ImportComponents(const std::filesystem::path& sourceFile, cons
     Database2.ReadOnly = true;
     Database2.Params().Add("DATABASE NAME=" + sourceFile.string());
     Database2.Params().Add("OPEN MODE=READ/WRITE");
-    Database2.Params().Add("PASSWORD=");
+    Database2.Params().Add("PASSWORD=" + sourcePassword);
 
     Query1.DatabaseName = "FBrivon";
     Query1.RequestLive = true;

@@ -4,14 +4,16 @@
 #include "db/TQuery.h"
 
 #include <filesystem>
+#include <string>
 
 namespace testsupport {
 
 // The window's two databases and three queries, named and set up as the window has them:
-// the source on the Access file (read-only, connection not kept), the target on the "Dati"
-// folder. The queries go before the databases.
+// the source on the Access file (read-only, connection not kept, with the password the window
+// was given), the target on the "Dati" folder. The queries go before the databases.
 struct ImportComponents {
-    ImportComponents(const std::filesystem::path& sourceFile, const std::filesystem::path& dataFolder);
+    ImportComponents(const std::filesystem::path& sourceFile, const std::filesystem::path& dataFolder,
+                     const std::string& sourcePassword = {});
 
     db::TDatabase Database1{"Database1"}; // target, "FBrivon"
     db::TDatabase Database2{"Database2"}; // source, "Brivon3"

@@ -59,4 +59,10 @@ std::vector<std::vector<std::string>> SqliteFile::rows(const std::string& select
     return result;
 }
 
+std::string SqliteFile::value(const std::string& selection)
+{
+    const auto all = rows(selection);
+    return all.empty() || all.front().empty() ? std::string() : all.front().front();
+}
+
 } // namespace testsupport

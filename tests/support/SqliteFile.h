@@ -23,6 +23,9 @@ public:
     // so that typeof() and numbers can be compared as written: "real", "20.0".
     std::vector<std::vector<std::string>> rows(const std::string& selection);
 
+    // The first value of the selection's first row, as rows() gives it; empty when there is no row.
+    std::string value(const std::string& selection);
+
 private:
     struct Close {
         void operator()(sqlite3* handle) const;

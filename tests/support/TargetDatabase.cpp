@@ -27,14 +27,20 @@ std::filesystem::path targetFile(const std::filesystem::path& dataFolder)
     return dataFolder / "dati.sqlite";
 }
 
+std::filesystem::path makeTargetFile(const std::filesystem::path& dataFolder, const std::string& script)
+{
+    const std::filesystem::path file = targetFile(dataFolder);
+    SqliteFile(file).execute(script);
+    return file;
+}
+
 std::filesystem::path makeTargetFolder(const std::filesystem::path& root, const std::string& extraSql)
 {
     const std::filesystem::path dataFolder = root / "Dati";
     std::filesystem::create_directories(dataFolder);
-    SqliteFile target(targetFile(dataFolder));
-    target.execute(fileText(DATI_SCHEMA_PATH));
+    const std::filesystem::path file = makeTargetFile(dataFolder, fileText(DATI_SCHEMA_PATH));
     if (!extraSql.empty())
-        target.execute(extraSql);
+        SqliteFile(file).execute(extraSql);
     return dataFolder;
 }
 

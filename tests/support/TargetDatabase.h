@@ -18,4 +18,8 @@ inline constexpr const char* contactTargetColumns =
 // The database file that the engine keeps in a target folder.
 std::filesystem::path targetFile(const std::filesystem::path& dataFolder);
 
+// Makes the target folder's database file from the script, for tests that want tables of their
+// own rather than the target schema; returns the file's path.
+std::filesystem::path makeTargetFile(const std::filesystem::path& dataFolder, const std::string& script);
+
 } // namespace testsupport

@@ -2,9 +2,10 @@
 
 #include "tools/mdbwriter/Bytes.h"
 #include "tools/mdbwriter/DataPages.h"
-#include "tools/mdbwriter/Rc4.h"
 #include "tools/mdbwriter/TextEncoder.h"
 #include "tools/mdbwriter/UsageMap.h"
+
+#include "jet/HeaderScrambling.h"
 
 #include <algorithm>
 #include <array>
@@ -15,13 +16,11 @@ namespace {
 
 constexpr char signature[] = "Standard Jet DB";
 constexpr std::size_t versionOffset = 0x14;
-constexpr std::size_t scrambledOffset = 0x18;
 constexpr std::size_t jet3SortOrderOffset = 0x3A;
 constexpr std::size_t codePageOffset = 0x3C;
 constexpr std::size_t passwordOffset = 0x42;
 constexpr std::size_t jet4SortOrderOffset = 0x6E;
 constexpr std::size_t creationDateOffset = 0x72;
-constexpr std::array<std::uint8_t, 4> headerKey{0xC7, 0xDA, 0x39, 0x6B};
 
 } // namespace
 
@@ -49,8 +48,7 @@ void writeHeaderPage(PageFile& file, std::string_view password, double created)
         put16(&page[jet3SortOrderOffset], format.sortOrder);
     }
 
-    const std::size_t scrambled = format.isJet4() ? 128 : 126;
-    applyRc4(headerKey, page.subspan(scrambledOffset, scrambled));
+    jet::toggleHeaderScrambling(page, format.isJet4() ? jet::Version::Jet4 : jet::Version::Jet3);
 }
 
 void writeGlobalUsageMap(PageFile& file)

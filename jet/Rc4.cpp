@@ -1,12 +1,12 @@
-#include "tools/mdbwriter/Rc4.h"
+#include "jet/Rc4.h"
 
 #include <array>
 #include <numeric>
 #include <utility>
 
-namespace mdbwriter::detail {
+namespace jet {
 
-void applyRc4(std::span<const std::uint8_t> key, std::span<std::uint8_t> data)
+void rc4(std::span<const std::uint8_t> key, std::span<std::uint8_t> bytes)
 {
     std::array<std::uint8_t, 256> state{};
     std::iota(state.begin(), state.end(), 0);
@@ -17,7 +17,7 @@ void applyRc4(std::span<const std::uint8_t> key, std::span<std::uint8_t> data)
     }
     std::uint8_t i = 0;
     j = 0;
-    for (auto& byte : data) {
+    for (std::uint8_t& byte : bytes) {
         i = static_cast<std::uint8_t>(i + 1);
         j = static_cast<std::uint8_t>(j + state[i]);
         std::swap(state[i], state[j]);
@@ -25,4 +25,4 @@ void applyRc4(std::span<const std::uint8_t> key, std::span<std::uint8_t> data)
     }
 }
 
-} // namespace mdbwriter::detail
+} // namespace jet
