@@ -177,6 +177,15 @@ TEST_F(Components, ADatabaseWithoutKeepConnectionDisconnectsWithItsLastQuery)
     query1_.ExecSQL();
     EXPECT_FALSE(database_.Connected());
 
+    // A statement that fails leaves no idle connection behind either.
+    query1_.SetSQL("select codice from nessuna_tabella");
+    EXPECT_THROW(query1_.Open(), db::EDBEngineError);
+    EXPECT_FALSE(query1_.Active());
+    EXPECT_FALSE(database_.Connected());
+    query1_.SetSQL("insert into nessuna_tabella(codice) values('E6')");
+    EXPECT_THROW(query1_.ExecSQL(), db::EDBEngineError);
+    EXPECT_FALSE(database_.Connected());
+
     database_.KeepConnection = true;
     query1_.SetSQL("select codice from clienti");
     query1_.Open();
