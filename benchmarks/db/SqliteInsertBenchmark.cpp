@@ -9,9 +9,33 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace {
+
+struct CloseDatabase {
+    void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+struct FinalizeStatement {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Database = std::unique_ptr<sqlite3, CloseDatabase>;
+using PreparedStatement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+Database openDatabase(const std::filesystem::path& file, int flags)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+    return Database(db);
+}
+
+PreparedStatement prepare(sqlite3* db, const char* text)
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, text, -1, &statement, nullptr);
+    return PreparedStatement(statement);
+}
 
 const char* const schema = "create table clienti(id integer primary key, codice text, RagioneSociale text, nome text,"
                            " indirizzo text, cap text, città text, prov text, nazione text, telefono text, fax text,"
@@ -30,10 +54,8 @@ class TargetFolder {
 public:
     TargetFolder()
     {
-        sqlite3* db = nullptr;
-        sqlite3_open((path() / "dati.sqlite").c_str(), &db);
-        sqlite3_exec(db, schema, nullptr, nullptr, nullptr);
-        sqlite3_close(db);
+        const Database db = openDatabase(path() / "dati.sqlite", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        sqlite3_exec(db.get(), schema, nullptr, nullptr, nullptr);
     }
     const std::filesystem::path& path() const { return folder_.path(); }
 
@@ -70,34 +92,28 @@ BENCHMARK(driverImport)->Name("Driver/existence check + insert")->UseRealTime();
 void plainImport(benchmark::State& state, const char* pragmas)
 {
     TargetFolder folder;
-    sqlite3* db = nullptr;
-    sqlite3_open_v2((folder.path() / "dati.sqlite").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_exec(db, pragmas, nullptr, nullptr, nullptr);
-    sqlite3_stmt* check = nullptr;
-    sqlite3_stmt* add = nullptr;
-    sqlite3_prepare_v2(db, lookup, -1, &check, nullptr);
-    sqlite3_prepare_v2(db, insert, -1, &add, nullptr);
+    const Database db = openDatabase(folder.path() / "dati.sqlite", SQLITE_OPEN_READWRITE);
+    sqlite3_exec(db.get(), pragmas, nullptr, nullptr, nullptr);
+    const PreparedStatement check = prepare(db.get(), lookup);
+    const PreparedStatement add = prepare(db.get(), insert);
     std::int64_t number = 0;
     for (auto _ : state) {
         const auto values = rowValues(++number);
         const std::string& code = std::get<std::string>(values.front().value);
-        sqlite3_bind_text(check, 1, code.c_str(), -1, SQLITE_STATIC);
-        const bool found = sqlite3_step(check) == SQLITE_ROW;
-        sqlite3_reset(check);
+        sqlite3_bind_text(check.get(), 1, code.c_str(), -1, SQLITE_STATIC);
+        const bool found = sqlite3_step(check.get()) == SQLITE_ROW;
+        sqlite3_reset(check.get());
         if (!found) {
             for (const auto& value : values) {
                 const std::string& text = std::get<std::string>(value.value);
-                const int index = sqlite3_bind_parameter_index(add, (":" + value.name).c_str());
-                sqlite3_bind_text(add, index, text.c_str(), -1, SQLITE_TRANSIENT);
+                const int index = sqlite3_bind_parameter_index(add.get(), (":" + value.name).c_str());
+                sqlite3_bind_text(add.get(), index, text.c_str(), -1, SQLITE_TRANSIENT);
             }
-            if (sqlite3_step(add) != SQLITE_DONE)
-                state.SkipWithError(sqlite3_errmsg(db));
-            sqlite3_reset(add);
+            if (sqlite3_step(add.get()) != SQLITE_DONE)
+                state.SkipWithError(sqlite3_errmsg(db.get()));
+            sqlite3_reset(add.get());
         }
     }
-    sqlite3_finalize(check);
-    sqlite3_finalize(add);
-    sqlite3_close(db);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK_CAPTURE(plainImport, rollbackFull, "pragma synchronous=FULL")
@@ -110,7 +126,7 @@ BENCHMARK_CAPTURE(plainImport, walFull, "pragma journal_mode=WAL; pragma synchro
     ->Name("Plain/write-ahead log, FULL")
     ->UseRealTime();
 BENCHMARK_CAPTURE(plainImport, walNormal, "pragma journal_mode=WAL; pragma synchronous=NORMAL")
-    ->Name("Plain/write-ahead log, NORMAL (loses commits on power loss)")
+    ->Name("Plain/write-ahead log, NORMAL (the driver's; a power cut may undo the last commits)")
     ->UseRealTime();
 
 } // namespace
