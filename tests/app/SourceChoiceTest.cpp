@@ -1,5 +1,9 @@
 #include "WindowFixture.h"
 
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+
 TEST_F(WindowTest, ConfirmedFileReplacesThePathBoxWhatever)
 {
     showWindow();
@@ -40,4 +44,33 @@ TEST_F(WindowTest, TheDialogStartsFromTheLastConfirmedFileNotFromThePathBox)
     EXPECT_EQ(dialogs[1].fileName, "/data/first/PBriv3.mdb");
     EXPECT_EQ(dialogs[2].fileName, "/data/first/PBriv3.mdb");
     EXPECT_EQ(pathBox()->text(), "/data/second/none-yet.mdb");
+}
+
+TEST_F(WindowTest, TheRealDialogListsMdbFilesAndReturnsATypedNameOfAFileThatDoesNotExist)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    showWindow();
+    vcl::OpenDialogHook = nullptr;
+    const QString typed = folder.path() + "/PBriv3.mdb"; // the folder exists, the file does not
+
+    QStringList filters;
+    QString title;
+    std::function<void()> answer = [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, answer);
+            return;
+        }
+        filters = dialog->nameFilters();
+        title = dialog->windowTitle();
+        dialog->selectFile(typed);
+        QMetaObject::invokeMethod(dialog, "accept");
+    };
+    QTimer::singleShot(10, answer);
+    button("LMDButton4")->click();
+
+    EXPECT_EQ(filters, QStringList{"mdb (*.mdb)"});
+    EXPECT_FALSE(title.isEmpty()) << "the dialog carries the platform's own title";
+    EXPECT_EQ(pathBox()->text(), typed);
 }
